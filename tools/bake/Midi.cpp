@@ -1,0 +1,80 @@
+#include "bake/Midi.h"
+
+#include <algorithm>
+#include <map>
+
+namespace bake {
+namespace {
+
+/// Reads the two kinds of number in a MIDI file. Raises at the end of the bytes.
+struct Cursor {
+    std::string_view bytes;
+    size_t at = 0;
+
+    long Fixed(long size) {
+        long number = 0;
+        while (size-- > 0)
+            number = number << 8 | static_cast<unsigned char>(bytes.at(at++));
+        return number;
+    }
+
+    long Variable() {
+        long number = 0, byte = 0;
+        do {
+            byte = Fixed(1);
+            number = number << 7 | (byte & 0x7f);
+        } while (byte & 0x80);
+        return number;
+    }
+};
+
+/// Microseconds per quarter note, from each tick on.
+using Tempos = std::map<long, long>;
+
+/// Notes the track's changes of tempo and returns its last tick.
+long ReadTrack(Cursor& cursor, Tempos& tempos) {
+    constexpr long meta = 0xff, setTempo = 0x51, systemExclusive = 0xf0, programChange = 0xc0, pitchBend = 0xe0;
+    cursor.at += 4; // "MTrk"
+    const long size = cursor.Fixed(4);
+    long tick = 0, status = 0;
+    for (const size_t end = cursor.at + size; cursor.at < end;) {
+        tick += cursor.Variable();
+        if (cursor.bytes.at(cursor.at) & 0x80)
+            status = cursor.Fixed(1);
+        if (status >= systemExclusive) {
+            const bool isTempo = status == meta && cursor.Fixed(1) == setTempo;
+            const long length = cursor.Variable();
+            if (isTempo)
+                tempos[tick] = cursor.Fixed(length);
+            else
+                cursor.at += length;
+        } else {
+            cursor.at += status >= programChange && status < pitchBend ? 1 : 2;
+        }
+    }
+    return tick;
+}
+
+} // namespace
+
+double MidiSeconds(std::string_view bytes) {
+    Cursor cursor{bytes, 10}; // Past "MThd", the header's size and the format.
+    const long tracks = cursor.Fixed(2), ticksPerQuarter = cursor.Fixed(2);
+    Tempos tempos{{0, 500'000}};
+    long end = 0;
+    for (long track = 0; track < tracks; ++track)
+        end = std::max(end, ReadTrack(cursor, tempos));
+
+    // abc2midi lets each track run a few ticks over: go back to the last whole sixteenth.
+    end -= end % (ticksPerQuarter / 4);
+
+    long microseconds = 0;
+    for (auto tempo = tempos.rbegin(); tempo != tempos.rend(); ++tempo)
+        if (tempo->first < end) {
+            microseconds += (end - tempo->first) * tempo->second / ticksPerQuarter;
+            end = tempo->first;
+        }
+    return static_cast<double>(microseconds) / 1e6;
+}
+
+} // namespace bake
