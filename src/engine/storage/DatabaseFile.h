@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/Service.h"
+#include "engine/storage/SavedFile.h"
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace engine {
+
+/// A statement that SQLite turned down, with its reason and its text.
+class DatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A value bound to a placeholder.
+using SqlValue = std::variant<int, std::string>;
+
+/// One row of a result: each column that is not NULL, by name, as text.
+using SqlRow = std::map<std::string, std::string, std::less<>>;
+
+/// An SQLite database small enough to be worked on in memory and saved whole. Statements never wait for the disk, all
+/// that a frame changed is saved together or not at all, and a full or read-only disk cannot make a statement fail.
+class DatabaseFile {
+public:
+    /// A file that is missing, or damaged with no good spare copy, gives a database with no tables.
+    explicit DatabaseFile(std::filesystem::path path);
+
+    /// Runs one statement with the values bound to its `?` in order. Throws DatabaseError.
+    std::vector<SqlRow> Run(const std::string& sql, const std::vector<SqlValue>& values = {});
+
+    /// Writes the database if it has changed and no transaction is open.
+    void Save();
+    bool HasFailed() const { return file.HasFailed(); }
+
+private:
+    void OpenEmpty();
+    bool Adopt(const std::string& bytes);
+
+    SavedFile file;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    bool changed = false;
+};
+
+/// The databases of the data folder. Each is opened on first use and stays open from scene to scene.
+class DatabaseFiles : public Service<DatabaseFiles> {
+public:
+    explicit DatabaseFiles(std::filesystem::path folder) : folder(std::move(folder)) {}
+
+    DatabaseFile& Open(const std::string& name);
+    void Save();
+    bool HasFailed() const;
+
+private:
+    std::filesystem::path folder;
+    std::map<std::string, DatabaseFile> files;
+};
+
+} // namespace engine

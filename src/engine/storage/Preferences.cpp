@@ -1,0 +1,64 @@
+#include "engine/storage/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+Preferences::Preferences(std::filesystem::path path) : file(std::move(path)) {
+    file.Load([this](const std::string& text) { return Parse(text); });
+}
+
+template <class T>
+T Preferences::Read(std::string_view key, T fallback) const {
+    const auto found = entries.find(key);
+    const T* value = found == entries.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    return Read(key, fallback);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    return Read(key, fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string fallback) const {
+    return Read(key, std::move(fallback));
+}
+
+void Preferences::Set(std::string_view key, Entry value) {
+    const auto [entry, isNew] = entries.try_emplace(std::string(key));
+    changed |= isNew || entry->second != value;
+    entry->second = std::move(value);
+}
+
+void Preferences::Remove(std::string_view key) {
+    changed |= entries.erase(std::string(key)) > 0;
+}
+
+void Preferences::Save() {
+    if (!std::exchange(changed, false))
+        return;
+    auto document = nlohmann::json::object();
+    for (const auto& entry : entries)
+        std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
+    file.Store(document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+}
+
+bool Preferences::Parse(const std::string& text) {
+    const auto document = nlohmann::json::parse(text, nullptr, false);
+    if (!document.is_object())
+        return false;
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_number_integer())
+            entries[key] = value.get<int>();
+        else if (value.is_number_float())
+            entries[key] = value.get<float>();
+        else if (value.is_string())
+            entries[key] = value.get<std::string>();
+    }
+    return true;
+}
+
+} // namespace engine
