@@ -1,0 +1,21 @@
+#include "engine/storage/TemporaryFolder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+namespace engine {
+
+TemporaryFolder::TemporaryFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "yorun-XXXXXX";
+    if (!mkdtemp(name.data()))
+        throw std::system_error(errno, std::generic_category(), "cannot create " + name);
+    path = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+} // namespace engine
