@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/graphics/RenderDevice.h"
+
+struct SDL_Renderer;
+
+namespace desktop {
+
+/// Draws through an SDL renderer, which may be a window's or the software one over a plain surface. The renderer must
+/// outlive the device and all of its textures.
+class SdlRenderDevice : public engine::RenderDevice {
+public:
+    explicit SdlRenderDevice(SDL_Renderer& renderer);
+
+    std::shared_ptr<const engine::Texture> Upload(const engine::Bitmap& bitmap, bool opaque) override;
+    void Draw(std::span<const engine::Quad> quads, const engine::Box& changed) override;
+    void Present() override;
+    engine::Bitmap Read() override;
+    std::string Encode(const engine::Bitmap& bitmap, engine::ImageFormat format) override;
+
+private:
+    void DrawQuad(const engine::Quad& quad);
+
+    SDL_Renderer* renderer;
+    /// The software renderer keeps its frame, so only what has changed needs drawing.
+    bool keepsFrame = false;
+    std::shared_ptr<const engine::Texture> white;
+};
+
+} // namespace desktop
