@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +27,11 @@ int main(int argc, char** argv) try {
         fmt::print(stderr, "usage: bake CONTENT_FOLDER OUTPUT_FOLDER FONT SOUND_BANK\n");
         return 2;
     }
+    // librsvg makes and drops a canvas for every step of every filter: keep that memory instead of returning it.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_TOP_PAD, 64 << 20);
+
     const auto report = bake::Bake(
         {.content = argv[1], .output = argv[2], .cache = CacheFolder(argv[2]), .font = argv[3], .soundBank = argv[4]});
     for (const auto& problem : report.problems)

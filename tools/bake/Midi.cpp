@@ -31,12 +31,14 @@ struct Cursor {
 /// Microseconds per quarter note, from each tick on.
 using Tempos = std::map<long, long>;
 
-/// Notes the track's changes of tempo and returns its last tick.
+/// Notes the track's changes of tempo and returns its last tick, or 0 if it only conducts: that track's
+/// length goes astray in a tune with repeats.
 long ReadTrack(Cursor& cursor, Tempos& tempos) {
     constexpr long meta = 0xff, setTempo = 0x51, systemExclusive = 0xf0, programChange = 0xc0, pitchBend = 0xe0;
     cursor.at += 4; // "MTrk"
     const long size = cursor.Fixed(4);
     long tick = 0, status = 0;
+    bool plays = false;
     for (const size_t end = cursor.at + size; cursor.at < end;) {
         tick += cursor.Variable();
         if (cursor.bytes.at(cursor.at) & 0x80)
@@ -49,10 +51,11 @@ long ReadTrack(Cursor& cursor, Tempos& tempos) {
             else
                 cursor.at += length;
         } else {
+            plays = true;
             cursor.at += status >= programChange && status < pitchBend ? 1 : 2;
         }
     }
-    return tick;
+    return plays ? tick : 0;
 }
 
 } // namespace

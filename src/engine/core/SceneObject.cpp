@@ -64,6 +64,15 @@ SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
     return added;
 }
 
+std::unique_ptr<SceneObject> SceneObject::TakeChild(const SceneObject& child) {
+    std::unique_ptr<SceneObject> taken;
+    for (auto& slot : children)
+        if (slot.get() == &child)
+            taken = std::move(slot);
+    std::erase(children, nullptr);
+    return taken;
+}
+
 SceneObject* SceneObject::FindChild(std::string_view childName) const {
     for (const auto& child : children)
         if (child->name == childName)

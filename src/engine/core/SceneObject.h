@@ -46,6 +46,8 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children; }
     SceneObject& AddChild(std::string childName);
     SceneObject& AddChild(std::unique_ptr<SceneObject> child);
+    /// Gives up a child, so that it can be added elsewhere. Only in a tree outside the world.
+    std::unique_ptr<SceneObject> TakeChild(const SceneObject& child);
     /// The first direct child of that name, or null.
     SceneObject* FindChild(std::string_view childName) const;
     /// The same, but raises if there is none.
