@@ -18,7 +18,7 @@ pkg_check_modules(uuid REQUIRED IMPORTED_TARGET uuid)
 pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
 pkg_check_modules(sound REQUIRED IMPORTED_TARGET openal sndfile)
-pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(curl REQUIRED libcurl) # Loaded on first use, so only its header is needed here.
 pkg_check_modules(baking REQUIRED IMPORTED_TARGET librsvg-2.0 pugixml libwebp sndfile libcrypto)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 

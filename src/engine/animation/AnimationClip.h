@@ -17,10 +17,10 @@ using Keys = std::vector<std::pair<float, T>>;
 /// What a clip does to one object. A property without keys is left alone.
 struct AnimationTrack {
     /// The animator's own object when not given.
-    Ref<SceneObject> object;
-    Keys<Vec3> position;
+    std::optional<Ref<SceneObject>> object;
+    Keys<Vec2> position;
     /// Like `position`, but counted from where the object stood when it was first animated.
-    Keys<Vec3> offset;
+    Keys<Vec2> offset;
     /// Degrees, anticlockwise.
     Keys<float> rotation;
     Keys<float> scale;
@@ -34,7 +34,7 @@ struct AnimationTrack {
     void Apply(SceneObject& owner, float time) const;
 
 private:
-    mutable std::optional<Vec3> home;
+    mutable std::optional<Vec2> home;
 };
 
 /// A keyframed movement of one or more objects, as long as its latest key.

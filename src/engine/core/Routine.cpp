@@ -48,7 +48,7 @@ void RoutineHandle::await_suspend(Routine::Frame waiter) const {
 void Seconds::await_suspend(Routine::Frame waiter) const {
     const Clock& clock = Clock::Get();
     const double now = realTime ? clock.RealNow() : clock.Now();
-    waiter.promise().state->alarm = {clock.Frame(), now + duration, realTime};
+    waiter.promise().state->alarm = {clock.Frame(), now + duration, realTime, idle};
 }
 
 } // namespace engine

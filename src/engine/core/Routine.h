@@ -80,6 +80,7 @@ public:
 protected:
     double duration;
     bool realTime = false;
+    bool idle = false;
 };
 
 class RealSeconds : public Seconds {
@@ -90,6 +91,12 @@ public:
 class NextFrame : public Seconds {
 public:
     NextFrame() : Seconds(0) {}
+};
+
+/// The wait of a loop that goes on until the player acts, or for ever: the world does not count as busy for it.
+class Idle : public Seconds {
+public:
+    explicit Idle(double duration = 0) : Seconds(duration) { idle = true; }
 };
 
 } // namespace engine

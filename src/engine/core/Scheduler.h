@@ -20,6 +20,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
         std::uint64_t setInFrame;
         double moment;
         bool realTime;
+        bool idle;
     };
 
     std::optional<Routine> body; ///< Dropped once it can never run again.
@@ -46,7 +47,7 @@ public:
     /// Stops the routines of objects that are no longer active.
     void StopInactive();
 
-    /// Whether any routine is still to be resumed.
+    /// Whether any routine is still to be resumed, idle ones and those that wait for them aside.
     bool IsBusy() const;
 
 private:

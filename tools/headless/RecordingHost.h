@@ -4,10 +4,10 @@
 
 #include <vector>
 
-namespace engine {
+namespace headless {
 
 /// A host for runs with nobody watching: it opens nothing, and notes what it was asked to open.
-class RecordingHost final : public Host {
+class RecordingHost final : public engine::Host {
 public:
     using Host::Host;
 
@@ -33,4 +33,4 @@ public:
     std::vector<Notice> messages;
 };
 
-} // namespace engine
+} // namespace headless

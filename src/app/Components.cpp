@@ -1,0 +1,11 @@
+#include "app/Components.h"
+
+namespace app {
+
+engine::ComponentTable Components() {
+    engine::ComponentTable table;
+    engine::AddEngineComponents(table);
+    return table;
+}
+
+} // namespace app

@@ -1,0 +1,43 @@
+#include "app/Program.h"
+
+#include "app/Components.h"
+#include "desktop/CurlHttp.h"
+#include "desktop/DesktopHost.h"
+#include "desktop/Machine.h"
+#include "desktop/OpenAlDevice.h"
+#include "desktop/SdlApplication.h"
+#include "desktop/Window.h"
+
+namespace app {
+
+engine::Scenes ScenesOf(Program program) {
+    return {.components = Components(),
+            .folder = program == Program::Samples ? "scenes/samples" : "scenes",
+            .first = "Boot"};
+}
+
+std::unique_ptr<engine::JavaBridge> CreateJavaBridge() {
+    return std::make_unique<engine::JavaBridge>();
+}
+
+int PlayInWindow(Program program) try {
+    // The samples use the same keys as the game, and must not touch its progress.
+    const std::filesystem::path data = desktop::UserDataFolder();
+    desktop::DesktopHost host(desktop::DescribeMachine(program == Program::Samples ? data / "samples" : data));
+    if (!std::filesystem::is_directory(host.info.contentPath / "scenes"))
+        throw std::runtime_error("the game's content is missing from " + host.info.contentPath.string());
+
+    desktop::Window window("よるんの花");
+    desktop::OpenAlDevice audio;
+    desktop::CurlHttp http;
+    const auto java = CreateJavaBridge();
+    const auto [width, height] = window.PixelSize();
+    desktop::SdlApplication run(ScenesOf(program), window.Renderer(), width, height);
+    window.Run(run.application);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    engine::LogError("{}", error.what());
+    return EXIT_FAILURE;
+}
+
+} // namespace app

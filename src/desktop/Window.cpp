@@ -1,0 +1,179 @@
+#include "desktop/Window.h"
+
+#include "engine/Application.h"
+#include "engine/platform/Host.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <chrono>
+
+namespace desktop {
+namespace {
+
+using namespace std::chrono_literals;
+using Time = std::chrono::steady_clock;
+
+/// A little under a sixtieth of a second, so that the display's own beat sets the pace where there is one.
+constexpr auto FRAME = 16ms;
+/// Once nothing has been drawn or pressed for a while, frames come further apart. Input ends the wait at once.
+constexpr auto STILL_AFTER = 500ms;
+constexpr auto STILL_FRAME = 50ms;
+
+constexpr int SMALLEST_HEIGHT = 360;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+/// Without a graphics card, OpenGL is emulated at far greater cost than SDL's own software renderer.
+bool HasGraphicsCard() {
+    std::error_code ignored;
+    return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                               [&](const char* device) { return std::filesystem::exists(device, ignored); });
+}
+
+/// As tall as fits the display with room for a title bar, and a multiple of 3 so that 2:3 is exact.
+int FittingHeight() {
+    SDL_Rect usable{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int height = std::min(usable.h * 8 / 9, usable.w * 3 / 2);
+    return std::clamp(height, SMALLEST_HEIGHT, static_cast<int>(engine::PAGE_HEIGHT)) / 3 * 3;
+}
+
+} // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!HasGraphicsCard()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    // Left to itself, SDL would fall back on a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        Fail("there is no display to open a window on");
+    SDL_StopTextInput();
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(const std::string& title) : window(nullptr, SDL_DestroyWindow), renderer(nullptr, SDL_DestroyRenderer) {
+    const int height = FittingHeight();
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 2 / 3, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window)
+        Fail("cannot open a window");
+    SDL_SetWindowMinimumSize(window.get(), SMALLEST_HEIGHT * 2 / 3, SMALLEST_HEIGHT);
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, HasGraphicsCard() ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!renderer)
+        Fail("cannot draw in the window");
+}
+
+Window::Size Window::PixelSize() const {
+    Size size;
+    SDL_GetRendererOutputSize(renderer.get(), &size.width, &size.height);
+    return size;
+}
+
+void Window::Run(engine::Application& application) {
+    const engine::Host& host = engine::Host::Get();
+    engine::Renderer& scene = engine::Renderer::Get();
+    bool hasIcon = false;
+    auto lastFrame = Time::now() - FRAME;
+    auto lastStir = lastFrame;
+
+    while (!host.IsQuitRequested()) {
+        const auto interval = lastFrame - lastStir < STILL_AFTER ? FRAME : STILL_FRAME;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(lastFrame + interval - Time::now());
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, application.IsPaused() ? -1 : std::max(0, static_cast<int>(left.count())))) {
+            if (Handle(event, application))
+                lastStir = Time::now();
+            continue;
+        }
+
+        const auto now = Time::now();
+        application.Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+        const bool drawn = scene.Draw();
+        if (drawn || scene.IsLoading() || engine::Pointer::Get().IsBusy())
+            lastStir = now;
+        // Not before there is something to look at: decoding it would hold up the first frame.
+        if (drawn && !std::exchange(hasIcon, true))
+            SetIcon(host.info.packagePath / "icon.png");
+    }
+}
+
+void Window::SetIcon(const std::filesystem::path& file) {
+    if (SDL_Surface* icon = IMG_Load(file.c_str())) {
+        SDL_SetWindowIcon(window.get(), icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
+// SDL reports the first finger on a touch screen as the mouse.
+bool Window::Handle(const SDL_Event& event, engine::Application& application) {
+    engine::Pointer& pointer = engine::Pointer::Get();
+    const auto pixel = [this](int x, int y) {
+        Size points;
+        SDL_GetWindowSize(window.get(), &points.width, &points.height);
+        return engine::Vec2(x, y) * engine::Screen::Get().Size() / engine::Vec2(points.width, points.height);
+    };
+
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            pointer.Press(pixel(event.button.x, event.button.y));
+        return true;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            pointer.Release(pixel(event.button.x, event.button.y));
+        return true;
+    case SDL_MOUSEMOTION:
+        if (event.motion.state & SDL_BUTTON_LMASK)
+            pointer.Move(pixel(event.motion.x, event.motion.y));
+        return false;
+    case SDL_MOUSEWHEEL:
+        pointer.Wheel(pixel(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+        return true;
+    case SDL_WINDOWEVENT:
+        return HandleWindowEvent(event.window.event, application);
+    case SDL_QUIT:
+        engine::Host::Get().Quit();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool Window::HandleWindowEvent(int kind, engine::Application& application) const {
+    switch (kind) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        application.SetFocused(kind == SDL_WINDOWEVENT_FOCUS_GAINED);
+        return true;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        application.SetPaused(true);
+        return false;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        application.SetPaused(false);
+        [[fallthrough]];
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_EXPOSED: {
+        const Size size = PixelSize();
+        engine::Screen::Get().width = size.width;
+        engine::Screen::Get().height = size.height;
+        engine::Renderer::Get().Invalidate();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace desktop

@@ -1,0 +1,74 @@
+#include "engine/Application.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/platform/Host.h"
+#include "engine/ui/TransitionEffect.h"
+
+namespace engine {
+namespace {
+
+constexpr double LONGEST_FRAME = 0.1;
+
+} // namespace
+
+Application::Application(Scenes scenes, RenderDevice& device, int width, int height)
+    : assets(Host::Get().info.contentPath), preferences(Host::Get().info.dataPath / "preferences.json"),
+      databases(Host::Get().info.dataPath), screen(width, height), renderer(device),
+      loader(std::move(scenes.components), std::move(scenes.folder)) {
+    world.emplace([this](const std::string& name) { return loader.Build(name); });
+    if (!scenes.first.empty())
+        world->LoadScene(scenes.first);
+}
+
+Application::~Application() {
+    world->NotifyQuit();
+    world.reset();
+    Save();
+}
+
+void Application::Step(double seconds) {
+    if (paused)
+        return;
+    clock.Advance(std::min(seconds, LONGEST_FRAME));
+    world->BeginFrame();
+    pointer.Update();
+    world->Update();
+    tweens.Step();
+    world->StepRoutines();
+    world->EndFrame();
+    Save();
+
+    if ((preferences.HasFailed() || databases.HasFailed()) && !std::exchange(toldOfFailedSave, true))
+        Host::Get().ShowMessage("セーブできません", "保存先に書きこめませんでした。このまま遊べますが、"
+                                                    "終了すると進み具合は残りません。\n" +
+                                                        Host::Get().info.dataPath.string());
+}
+
+void Application::SetPaused(bool value) {
+    if (std::exchange(paused, value) == value)
+        return;
+    world->NotifyPause(paused);
+    Save();
+}
+
+void Application::SetFocused(bool value) {
+    if (std::exchange(focused, value) == value)
+        return;
+    world->NotifyFocus(focused);
+    Save();
+}
+
+bool Application::IsBusy() {
+    SceneObject& root = world->Root();
+    return world->IsBusy() || tweens.IsBusy() || pointer.IsBusy() ||
+           std::ranges::any_of(root.FindAll<Animator>(), &Animator::IsBusy) ||
+           std::ranges::any_of(root.FindAll<TransitionEffect>(), &TransitionEffect::IsRunning);
+}
+
+// Databases first: a preference may vouch for what is in them.
+void Application::Save() {
+    databases.Save();
+    preferences.Save();
+}
+
+} // namespace engine

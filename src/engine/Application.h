@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/animation/Tweens.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/World.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Screen.h"
+#include "engine/input/Pointer.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/storage/DatabaseFile.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Overlay.h"
+
+namespace engine {
+
+/// What there is to play.
+struct Scenes {
+    ComponentTable components;
+    /// The content's folder in which scenes are looked up by name.
+    std::string folder = "scenes";
+    /// The scene that is loaded at the end of the first frame, if any.
+    std::string first;
+};
+
+/// One run of the engine, from launch to quit. It owns the engine's services and knows the order of a frame; whoever
+/// owns it supplies the time and the pointer's events. The machine's services (Host, Http, JavaBridge, AudioDevice
+/// and Font) must outlive it.
+class Application {
+public:
+    Application(Scenes scenes, RenderDevice& device, int width, int height);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    /// Quits: the components are told and destroyed, and what they have changed is saved.
+    ~Application();
+
+    /// Runs one frame, without drawing it, unless the application is paused. A stall counts as one slow frame, so
+    /// that nothing jumps.
+    void Step(double seconds);
+
+    /// In the background no frames run.
+    void SetPaused(bool value);
+    bool IsPaused() const { return paused; }
+    void SetFocused(bool value);
+
+    /// Whether something is under way that will end without the player.
+    bool IsBusy();
+
+private:
+    void Save();
+
+    Clock clock;
+    Assets assets;
+    Preferences preferences;
+    DatabaseFiles databases;
+    Screen screen;
+    Pointer pointer;
+    Overlay overlay;
+    Renderer renderer;
+    Tweens tweens;
+    SceneLoader loader;
+    std::optional<World> world;
+    bool paused = false;
+    bool focused = true;
+    bool toldOfFailedSave = false;
+};
+
+} // namespace engine
