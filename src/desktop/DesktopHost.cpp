@@ -28,7 +28,8 @@ void DesktopHost::OpenUrl(const std::string& url) {
         engine::LogWarning("{} is neither a web nor a mail address", url);
     } else if (SDL_OpenURL(url.c_str()) != 0) {
         SDL_SetClipboardText(url.c_str());
-        ShowMessage("リンクを開けません", "アドレスをクリップボードにコピーしました。\n" + url.substr(0, url.find('?')));
+        ShowMessage("リンクを開けません",
+                    "アドレスをクリップボードにコピーしました。\n" + url.substr(0, url.find('?')));
     }
 }
 
@@ -42,12 +43,13 @@ void DesktopHost::Share(const std::string& text, const std::filesystem::path& pi
 
 void DesktopHost::ShowMessage(const std::string& title, const std::string& text) {
     engine::World::Get().Post([title, text] {
-        engine::SceneObject& notice = engine::SceneLoader::Get().Instantiate("shared/notice", engine::World::Get().Root());
+        engine::SceneObject& notice =
+            engine::SceneLoader::Get().Instantiate("shared/message", engine::World::Get().Root());
         notice.KeepAcrossScenes();
         const engine::SceneObject& sheet = notice.Child("Sheet");
         sheet.Child("Title").Get<engine::Label>().text = title;
         sheet.Child("Body").Child("Text").Get<engine::Label>().text = text;
-        sheet.Child("NoticeClose").Get<engine::Button>().onClick.Subscribe(&notice, [&notice] { notice.Destroy(); });
+        sheet.Child("MessageClose").Get<engine::Button>().onClick.Subscribe(&notice, [&notice] { notice.Destroy(); });
     });
 }
 
