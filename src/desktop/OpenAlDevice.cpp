@@ -77,7 +77,7 @@ public:
         output.reset();
         output = open();
         if (!output && !std::exchange(saidSilent, true))
-            engine::LogWarning("There is no sound device, so the game runs silent");
+            engine::LogNotice("There is no sound device, so the game runs silent");
     }
 
     void Feed() {
@@ -102,7 +102,7 @@ private:
             if (output && !channel.stream)
                 channel.stream.emplace(track.file, track.position);
         } catch (const std::runtime_error& error) {
-            engine::LogWarning("{}", error.what());
+            engine::LogNotice(error.what());
         }
         if (!channel.stream || !channel.stream->Feed(channel.settings)) {
             track.state = channel.stream ? Track::State::Ended : Track::State::Unheard;
@@ -134,8 +134,8 @@ void OpenAlDevice::Flush() {
     signal.wait(lock, [this] { return served == requested; });
 }
 
-std::unique_ptr<engine::Voice> OpenAlDevice::CreateVoice(const engine::AudioClip& clip,
-                                                         const engine::VoiceSettings& settings, double startSeconds) {
+std::unique_ptr<engine::Voice> OpenAlDevice::Play(const engine::AudioClip& clip, const engine::VoiceSettings& settings,
+                                                  double startSeconds) {
     return std::make_unique<TrackVoice>(*this, clip, settings, startSeconds);
 }
 

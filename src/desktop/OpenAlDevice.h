@@ -26,9 +26,8 @@ public:
     /// Waits until the sound thread has acted on all that was asked so far.
     void Flush();
 
-protected:
-    std::unique_ptr<engine::Voice> CreateVoice(const engine::AudioClip& clip, const engine::VoiceSettings& settings,
-                                               double startSeconds) override;
+    std::unique_ptr<engine::Voice> Play(const engine::AudioClip& clip, const engine::VoiceSettings& settings,
+                                        double startSeconds) override;
 
 private:
     struct Track;

@@ -26,13 +26,6 @@ double Voice::Position() const {
 }
 
 std::unique_ptr<Voice> AudioDevice::Play(const AudioClip& clip, const VoiceSettings& settings, double startSeconds) {
-    auto voice = CreateVoice(clip, settings, startSeconds);
-    clipStarted.Raise(clip);
-    return voice;
-}
-
-std::unique_ptr<Voice> AudioDevice::CreateVoice(const AudioClip& clip, const VoiceSettings& settings,
-                                                double startSeconds) {
     return std::make_unique<Voice>(clip, settings, startSeconds);
 }
 

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class AudioSource;
+
 /// How a clip is played.
 struct VoiceSettings {
     /// 0 to 1.
@@ -46,17 +48,13 @@ class AudioDevice : public Service<AudioDevice> {
 public:
     virtual ~AudioDevice() = default;
 
-    std::unique_ptr<Voice> Play(const AudioClip& clip, const VoiceSettings& settings, double startSeconds);
+    virtual std::unique_ptr<Voice> Play(const AudioClip& clip, const VoiceSettings& settings, double startSeconds);
 
     /// Connects to the system's output anew if it was lost. Returns at once, and what is playing plays on.
     virtual void Reset() {}
 
-    /// Raised for every clip that starts.
-    Event<const AudioClip&> clipStarted;
-
-protected:
-    virtual std::unique_ptr<Voice> CreateVoice(const AudioClip& clip, const VoiceSettings& settings,
-                                               double startSeconds);
+    /// Raised whenever a source begins to play.
+    Event<const AudioSource&> sourceStarted;
 };
 
 } // namespace engine

@@ -21,6 +21,7 @@ void AudioSource::Play(float startSeconds) {
         return;
     applied = Settings();
     voice = AudioDevice::Get().Play(clip, applied, startSeconds);
+    AudioDevice::Get().sourceStarted.Raise(*this);
 }
 
 void AudioSource::OnEnable() {

@@ -18,17 +18,24 @@ spdlog::logger& Terminal() {
     return logger;
 }
 
-} // namespace
-
-void WriteLog(LogLevel level, std::string_view text) {
-    if (!logEnabled && level != LogLevel::Error)
-        return;
+void Emit(LogLevel level, std::string_view text) {
     if (redirection) {
         redirection(level, text);
         return;
     }
     constexpr spdlog::level::level_enum LEVELS[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
     Terminal().log(LEVELS[static_cast<int>(level)], text);
+}
+
+} // namespace
+
+void WriteLog(LogLevel level, std::string_view text) {
+    if (logEnabled || level == LogLevel::Error)
+        Emit(level, text);
+}
+
+void LogNotice(std::string_view text) {
+    Emit(LogLevel::Warning, text);
 }
 
 void SetLogEnabled(bool enabled) {

@@ -12,6 +12,9 @@ enum class LogLevel { Info, Warning, Error };
 
 void WriteLog(LogLevel level, std::string_view text);
 
+/// A warning about the machine that the player should see, so it is written even while the log is disabled.
+void LogNotice(std::string_view text);
+
 /// A disabled log drops everything below errors, which are never hidden.
 void SetLogEnabled(bool enabled);
 bool IsLogEnabled();

@@ -96,8 +96,10 @@ void World::Update() {
 
 void World::EndFrame() {
     DestroyPending();
-    if (auto name = std::exchange(sceneToLoad, std::nullopt))
+    if (auto name = std::exchange(sceneToLoad, std::nullopt)) {
+        sceneLoading.Raise(*name);
         RunGuarded("scene " + *name, [&] { ReplaceScene(*name, buildScene(*name)); });
+    }
     StartPending();
 }
 

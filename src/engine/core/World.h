@@ -39,6 +39,8 @@ public:
     void LoadScene(std::string name) { sceneToLoad = std::move(name); }
     /// Replaces the scene at once with the children of `scene`. Only between frames.
     void ReplaceScene(std::string name, std::unique_ptr<SceneObject> scene);
+    /// Raised before a requested scene is built. A listener may put another name in its place.
+    Event<std::string&> sceneLoading;
     /// Raised once a new scene's components are created, before they start.
     Event<> sceneLoaded;
 

@@ -17,7 +17,7 @@ bool SavedFile::Load(const std::function<bool(const std::string&)>& accept) {
                 Store(*bytes);
             return true;
         }
-        LogWarning("{} is damaged and has been set aside", copy.string());
+        LogNotice(copy.string() + " is damaged and has been set aside");
         std::error_code ignored; // In a read-only folder it stays where it is, which does no harm.
         std::filesystem::rename(copy, copy.string() + ".damaged", ignored);
     }
@@ -31,7 +31,7 @@ void SavedFile::Store(std::string_view bytes) {
         failed = false;
     } catch (const std::system_error& error) {
         if (!failed)
-            LogWarning("Progress is not being saved: {}", error.what());
+            LogNotice(std::string("Progress is not being saved: ") + error.what());
         failed = true;
     }
 }
