@@ -19,6 +19,11 @@ struct Pixel {
 };
 
 Pixel ToPixel(Color color);
+Color ToColor(Pixel pixel);
+/// One colour tinted by another.
+Color Multiply(Color left, Color right);
+/// One colour laid over another.
+Color Over(Color front, Color back);
 
 /// Pixels in main memory, row by row from the top.
 struct Bitmap {

@@ -22,6 +22,8 @@ struct Projection {
     static Projection Into(const Box& viewport, Vec2 middle = {0, 0}, float halfHeight = 0);
 
     Placement Place(const Pose& worldPose) const;
+    /// A quick test that rules out most of what is parked: nothing reaches further from its origin than a page is tall.
+    bool MayShow(const Pose& worldPose) const;
 };
 
 /// Shows the page of the world that lies around its object; what is parked beyond that page is neither drawn nor hit.
@@ -47,6 +49,8 @@ public:
     /// That of the main camera, or the plain one.
     static Projection MainProjection();
 
+    /// The viewport in window pixels.
+    Box WindowViewport() const;
     Projection Project() const;
     /// Between screen pixels and the world. The z of a screen point is its distance from the camera.
     Vec3 ScreenToWorld(Vec3 point) const;

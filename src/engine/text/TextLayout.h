@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/graphics/Box.h"
+#include "engine/text/Alignment.h"
 
 #include <optional>
 #include <string>
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace engine {
+
+class Painter;
 
 /// How a text is set where its tags say nothing else.
 struct TextStyle {
@@ -42,6 +45,10 @@ struct TextLayout {
     TextLayout() = default;
     /// Needs a Font.
     TextLayout(std::string_view richText, const TextStyle& style);
+
+    /// Draws the lines that can be seen. A glyph's own colour replaces `color` but for its alpha; a `plain` text
+    /// ignores those colours.
+    void Paint(Painter& painter, const Box& box, Alignment alignment, Color color, bool plain = false) const;
 
     std::vector<Line> lines;
     Vec2 size{0};

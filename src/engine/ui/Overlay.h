@@ -2,6 +2,7 @@
 
 #include "engine/core/Service.h"
 #include "engine/graphics/Box.h"
+#include "engine/text/Alignment.h"
 
 #include <cstdint>
 #include <string>
@@ -28,7 +29,7 @@ private:
         Box box;
         Color color;
         std::string text;
-        bool centred;
+        Alignment alignment;
     };
 
     void Add(Item item);

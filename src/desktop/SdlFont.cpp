@@ -1,0 +1,120 @@
+#include "desktop/SdlFont.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace desktop {
+namespace {
+
+using namespace engine;
+
+/// Advances are measured at this size, where whole pixels are fine enough.
+constexpr float MEASURING_SIZE = 1000;
+/// The library takes whole points only; at a quarter of 72 dpi, a point is a quarter of a pixel.
+constexpr int POINTS_PER_PIXEL = 4;
+constexpr int DPI = 72 / POINTS_PER_PIXEL;
+
+/// The inked part of a rendered glyph. `pen` is where the pen stood on the surface.
+GlyphImage Crop(const SDL_Surface& surface, Vec2 pen) {
+    const auto coverage = [&](int x, int y) { return static_cast<const Uint8*>(surface.pixels)[y * surface.pitch + x]; };
+    int left = surface.w;
+    int top = surface.h;
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < surface.h; ++y) {
+        for (int x = 0; x < surface.w; ++x) {
+            if (coverage(x, y) > 0) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = y + 1;
+            }
+        }
+    }
+    if (left >= right)
+        return {};
+    GlyphImage image{Bitmap(right - left, bottom - top), Vec2(left, top) - pen};
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            image.bitmap.At(x - left, y - top) = {255, 255, 255, coverage(x, y)};
+    return image;
+}
+
+} // namespace
+
+/// The open font file, set to one size and weight at a time.
+class SdlFont::Face {
+public:
+    explicit Face(const std::filesystem::path& file) {
+        TTF_Init();
+        font = TTF_OpenFont(file.c_str(), 1);
+        if (!font) {
+            const std::string reason = TTF_GetError();
+            TTF_Quit();
+            throw std::runtime_error("cannot open the font " + file.string() + ": " + reason);
+        }
+        TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    ~Face() {
+        TTF_CloseFont(font);
+        TTF_Quit();
+    }
+
+    TTF_Font* At(float pixelSize, bool bold) {
+        if (pixelSize != size) {
+            size = pixelSize;
+            TTF_SetFontSizeDPI(font, static_cast<int>(std::lround(size * POINTS_PER_PIXEL)), DPI, DPI);
+        }
+        TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        return font;
+    }
+
+    std::unordered_map<char32_t, std::optional<float>> advances;
+
+private:
+    TTF_Font* font;
+    float size = 0;
+};
+
+SdlFont::SdlFont(std::filesystem::path file) : file(std::move(file)) {}
+
+SdlFont::~SdlFont() = default;
+
+std::optional<float> SdlFont::Advance(char32_t character) {
+    const auto [known, isNew] = Open().advances.try_emplace(character);
+    if (isNew) {
+        TTF_Font* font = face->At(MEASURING_SIZE, false);
+        int advance = 0;
+        if (TTF_GlyphIsProvided32(font, character) &&
+            TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &advance) == 0)
+            known->second = static_cast<float>(advance) / MEASURING_SIZE;
+    }
+    return known->second;
+}
+
+GlyphImage SdlFont::Rasterize(char32_t character, float pixelSize, bool bold) {
+    TTF_Font* font = Open().At(pixelSize, bold);
+    // A shaded glyph's palette index is its coverage.
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        TTF_RenderGlyph32_Shaded(font, character, {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
+    if (!surface)
+        return {};
+    int minX = 0;
+    int maxY = 0;
+    TTF_GlyphMetrics32(font, character, &minX, nullptr, nullptr, &maxY, nullptr);
+    return Crop(*surface, {std::max(-minX, 0), std::max(TTF_FontAscent(font), maxY)});
+}
+
+SdlFont::Face& SdlFont::Open() {
+    if (!face)
+        face = std::make_unique<Face>(file);
+    return *face;
+}
+
+} // namespace desktop

@@ -1,0 +1,71 @@
+#include "engine/graphics/DecodeQueue.h"
+
+#include <exception>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t WORKERS = 3;
+/// Keeps finished bitmaps from piling up while nobody takes them.
+constexpr std::size_t MOST_WAITING_PIXELS = 1'000'000;
+
+} // namespace
+
+void DecodeQueue::Add(const Rendition& rendition) {
+    while (workers.size() < WORKERS)
+        workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    const std::scoped_lock lock(mutex);
+    requests.push_back(rendition);
+    changed.notify_all();
+}
+
+void DecodeQueue::Hurry(const Rendition& rendition) {
+    const std::scoped_lock lock(mutex);
+    if (std::erase(requests, rendition) > 0)
+        requests.push_front(rendition);
+}
+
+bool DecodeQueue::Cancel(const Rendition& rendition) {
+    const std::scoped_lock lock(mutex);
+    return std::erase(requests, rendition) > 0;
+}
+
+std::optional<DecodeQueue::Result> DecodeQueue::Take() {
+    const std::scoped_lock lock(mutex);
+    if (results.empty())
+        return std::nullopt;
+    Result result = std::move(results.front());
+    results.pop_front();
+    changed.notify_all();
+    return result;
+}
+
+void DecodeQueue::Wait() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !results.empty(); });
+}
+
+void DecodeQueue::Work(const std::stop_token& stop) {
+    const auto hasRoom = [this] {
+        std::size_t pixels = 0;
+        for (const Result& result : results)
+            pixels += result.bitmap.pixels.size();
+        return pixels < MOST_WAITING_PIXELS;
+    };
+    std::unique_lock lock(mutex);
+    while (changed.wait(lock, stop, [&] { return !requests.empty() && hasRoom(); }) && !stop.stop_requested()) {
+        Result result{requests.front()};
+        requests.pop_front();
+        lock.unlock();
+        try {
+            result.bitmap = result.rendition.Decode();
+        } catch (const std::exception& error) {
+            result.error = error.what();
+        }
+        lock.lock();
+        results.push_back(std::move(result));
+        changed.notify_all();
+    }
+}
+
+} // namespace engine

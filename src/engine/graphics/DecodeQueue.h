@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/graphics/Rendition.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace engine {
+
+/// Decodes pictures off the frame loop, on threads that start with the first request. Only one thread may call it.
+class DecodeQueue {
+public:
+    struct Result {
+        Rendition rendition;
+        Bitmap bitmap;
+        std::string error; ///< Empty if all went well.
+    };
+
+    void Add(const Rendition& rendition);
+    /// Moves a request to the head of the queue, unless it has begun.
+    void Hurry(const Rendition& rendition);
+    /// Takes a request back, and answers whether it had not begun.
+    bool Cancel(const Rendition& rendition);
+
+    std::optional<Result> Take();
+    /// Returns once there is a result to take. Some request must be open.
+    void Wait();
+
+private:
+    void Work(const std::stop_token& stop);
+
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    std::deque<Rendition> requests;
+    std::deque<Result> results;
+    std::vector<std::jthread> workers; ///< Last, so that they end before what they use.
+};
+
+} // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/graphics/PictureCache.h"
+
+#include "engine/assets/Picture.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+/// Uploading more than this in one frame could make the frame late.
+constexpr std::size_t UPLOAD_BYTES_PER_FRAME = 4 << 20;
+
+std::size_t BytesOf(const Texture& texture) {
+    return static_cast<std::size_t>(texture.size.x * texture.size.y) * sizeof(Pixel);
+}
+
+} // namespace
+
+void PictureCache::BeginFrame(std::size_t budget) {
+    for (const std::size_t limit = bytes + UPLOAD_BYTES_PER_FRAME; IsLoading() && bytes < limit;) {
+        const std::optional<DecodeQueue::Result> result = queue.Take();
+        if (!result)
+            break;
+        TakeIn(*result);
+    }
+    if (IsLoading())
+        CancelOutdated();
+    Trim(budget);
+    ++frame;
+}
+
+std::shared_ptr<const Texture> PictureCache::Get(const Rendition& rendition, bool anySize) {
+    Entry& entry = Want(rendition);
+    entry.shownInFrame = frame;
+    if (entry.texture)
+        return entry.texture;
+
+    queue.Hurry(rendition);
+    Entry* standIn = nullptr;
+    auto other = entries.lower_bound({rendition.sprite});
+    for (; anySize && other != entries.end() && other->first.sprite == rendition.sprite; ++other)
+        if (other->second.texture && other->second.shownInFrame + 1 >= frame)
+            standIn = &other->second;
+    if (!standIn)
+        return nullptr;
+    standIn->shownInFrame = frame;
+    return standIn->texture;
+}
+
+PictureCache::Entry& PictureCache::Want(const Rendition& rendition) {
+    const auto [place, isNew] = entries.try_emplace(rendition);
+    if (isNew) {
+        ++loading;
+        queue.Add(rendition);
+    }
+    place->second.wanted = ++requests;
+    return place->second;
+}
+
+void PictureCache::TakeIn(const DecodeQueue::Result& result) {
+    --loading;
+    Entry& entry = entries.at(result.rendition);
+    if (result.error.empty()) {
+        entry.texture = device.Upload(result.bitmap, result.rendition.sprite->opaque);
+    } else {
+        LogError("{}", result.error);
+        entry.texture = device.Upload(Bitmap(1, 1), false);
+    }
+    bytes += BytesOf(*entry.texture);
+}
+
+// While the window is being resized, every frame asks for sizes that the next one has no use for.
+void PictureCache::CancelOutdated() {
+    loading -= static_cast<int>(std::erase_if(entries, [this](const auto& pair) {
+        const Entry& entry = pair.second;
+        return !entry.texture && entry.shownInFrame != 0 && entry.shownInFrame < frame && queue.Cancel(pair.first);
+    }));
+}
+
+void PictureCache::Trim(std::size_t budget) {
+    while (bytes > budget) {
+        auto oldest = entries.end();
+        for (auto place = entries.begin(); place != entries.end(); ++place) {
+            const Entry& entry = place->second;
+            if (entry.texture && entry.shownInFrame < frame &&
+                (oldest == entries.end() || entry.wanted < oldest->second.wanted))
+                oldest = place;
+        }
+        if (oldest == entries.end())
+            return;
+        bytes -= BytesOf(*oldest->second.texture);
+        entries.erase(oldest);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/graphics/Rendition.h"
+
+#include "engine/assets/Picture.h"
+
+#include <webp/decode.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+Bitmap DecodeFile(const PictureSprite& sprite, int width, int height) {
+    std::ostringstream file;
+    file << std::ifstream(sprite.file, std::ios::binary).rdbuf();
+    const std::string_view bytes = file.view();
+
+    Bitmap bitmap(width, height);
+    WebPDecoderConfig config;
+    WebPInitDecoderConfig(&config);
+    config.options.use_scaling = width != sprite.box.width || height != sprite.box.height;
+    config.options.scaled_width = width;
+    config.options.scaled_height = height;
+    config.output.colorspace = MODE_RGBA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(bitmap.pixels.data()),
+                            width * static_cast<int>(sizeof(Pixel)), bitmap.pixels.size() * sizeof(Pixel)};
+    if (WebPDecode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &config) != VP8_STATUS_OK)
+        throw std::runtime_error("the picture " + sprite.file.string() + " is missing or damaged");
+    return bitmap;
+}
+
+/// For each of `length` pixels along one axis, the source pixel that it shows. Borders that do not fit are squeezed.
+std::vector<int> SliceAxis(int source, int before, int after, int length) {
+    const int middle = length - before - after;
+    const int sourceMiddle = std::max(source - before - after, 0);
+    std::vector<int> shown(length);
+    for (int i = 0; i < length; ++i) {
+        if (middle < 0) {
+            const int along = i * (before + after) / length;
+            shown[i] = along < before ? along : along + sourceMiddle;
+        } else if (i < before) {
+            shown[i] = i;
+        } else if (i < before + middle) {
+            shown[i] = before + (i - before) * sourceMiddle / middle;
+        } else {
+            shown[i] = source - (length - i);
+        }
+        shown[i] = std::clamp(shown[i], 0, source - 1);
+    }
+    return shown;
+}
+
+} // namespace
+
+Bitmap Rendition::Decode() const {
+    if (borderScale == 0)
+        return DecodeFile(*sprite, width, height);
+
+    const auto scaled = [this](int length) {
+        return static_cast<int>(std::lround(static_cast<float>(length) * borderScale));
+    };
+    const SliceBorders& slice = sprite->slice;
+    const Bitmap source =
+        DecodeFile(*sprite, std::max(scaled(sprite->box.width), 1), std::max(scaled(sprite->box.height), 1));
+    const std::vector<int> columns = SliceAxis(source.width, scaled(slice.left), scaled(slice.right), width);
+    const std::vector<int> rows = SliceAxis(source.height, scaled(slice.top), scaled(slice.bottom), height);
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            bitmap.At(x, y) = source.At(columns[x], rows[y]);
+    return bitmap;
+}
+
+} // namespace engine
