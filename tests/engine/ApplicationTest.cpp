@@ -1,0 +1,75 @@
+#include "engine/storage/Files.h"
+#include "support/TestApplication.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+/// Notes what it is told in the preferences.
+class Diarist : public Component {
+    static void Note(const std::string& entry) {
+        Preferences::Get().SetString("diary", Preferences::Get().GetString("diary") + entry + ' ');
+    }
+    void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+    void OnFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
+    void OnQuit() override { Note("quit"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+
+Routine WaitForEver() {
+    for (;;)
+        co_await Idle();
+}
+
+Routine WaitAndIdle() {
+    co_await Seconds(2);
+    co_await WaitForEver();
+}
+
+TEST(Application, SavesAtTheEndOfAFrameOnPauseAndOnQuit) {
+    support::TestApplication app;
+    const auto saved = [&] { return ReadFile(app.host.info.dataPath / "preferences.json").value_or(""); };
+    World::Get().Create("Diarist").Add<Diarist>();
+    World::Get().Post([] { Preferences::Get().SetInt("earned", 1); });
+    app.Step();
+    EXPECT_THAT(saved(), testing::HasSubstr("earned"));
+
+    app.Pause();
+    app.Pause();
+    EXPECT_THAT(saved(), testing::HasSubstr("pause"));
+    app.Resume();
+    app.Restart();
+    EXPECT_EQ(Preferences::Get().GetString("diary"), "blur pause resume focus quit destroy ");
+}
+
+TEST(Application, TimeStandsStillInTheBackgroundAndDoesNotJumpAfterAStall) {
+    support::TestApplication app;
+    app.Pause();
+    app.Wait(5);
+    EXPECT_EQ(Clock::Get().Now(), 0);
+    app.Resume();
+    app.Application().Step(3600);
+    EXPECT_NEAR(Clock::Get().Now(), 0.1, 1e-6);
+}
+
+TEST(Application, SettlesOnceRoutinesOnlyIdle) {
+    support::TestApplication app;
+    World::Get().Create("Script").Add<Component>().StartRoutine(WaitAndIdle());
+    app.Settle();
+    EXPECT_NEAR(Clock::Get().Now(), 2, 0.1);
+}
+
+TEST(Application, TellsThePlayerOnceThatNothingCanBeSaved) {
+    support::TestApplication app(support::EngineComponents(), {.data = "/dev/null/yorun"});
+    for (int stage = 1; stage <= 3; ++stage) {
+        Preferences::Get().SetInt("stage", stage);
+        app.Step();
+    }
+    EXPECT_EQ(Preferences::Get().GetInt("stage"), 3);
+    ASSERT_EQ(app.host.messages.size(), 1U);
+    EXPECT_THAT(app.host.messages[0].text, testing::HasSubstr("/dev/null/yorun"));
+}
+
+} // namespace
+} // namespace engine
