@@ -70,12 +70,14 @@ public:
 
     /// Opens an output if one is wanted and missing, or has just been lost. Tracks go on from where they were.
     void Connect(const Opener& open, bool wanted) {
-        if (output ? output->IsConnected() : !wanted)
+        // A machine that never had one is not asked again: its drivers fill the terminal with complaints each time.
+        if (output ? output->IsConnected() : !wanted || (saidSilent && !hadOutput))
             return;
         for (Channel& channel : channels)
             channel.stream.reset();
         output.reset();
         output = open();
+        hadOutput |= output != nullptr;
         if (!output && !std::exchange(saidSilent, true))
             engine::LogNotice("There is no sound device, so the game runs silent");
     }
@@ -114,6 +116,7 @@ private:
 
     std::unique_ptr<OpenAlOutput> output;
     std::list<Channel> channels;
+    bool hadOutput = false;
     bool saidSilent = false;
 };
 
