@@ -79,7 +79,8 @@ Placement Canvas::Locate(const SceneObject& object) {
 
 void Canvas::VisitAll(Purpose purpose, const Visitor& visitor) {
     std::vector<Canvas*> canvases = Roster<Canvas>::All();
-    std::ranges::sort(canvases, std::less(), [](const Canvas* canvas) { return DepthKey(canvas->Object(), 0); });
+    std::ranges::sort(canvases, std::less(),
+                      [](const Canvas* canvas) { return DepthKey(canvas->Object(), canvas->Object().position.z); });
     for (const Canvas* canvas : canvases)
         Walk(canvas->Object(), WholeScreen(), purpose, visitor);
 }
