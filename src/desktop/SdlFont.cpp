@@ -17,10 +17,14 @@ constexpr float MEASURING_SIZE = 1000;
 /// The library takes whole points only; at a quarter of 72 dpi, a point is a quarter of a pixel.
 constexpr int POINTS_PER_PIXEL = 4;
 constexpr int DPI = 72 / POINTS_PER_PIXEL;
+/// Blending is not done in linear light, which starves thin pale strokes on a dark ground; this feeds their edges.
+constexpr float EDGE_GAMMA = 0.72F;
 
 /// The inked part of a rendered glyph. `pen` is where the pen stood on the surface.
 GlyphImage Crop(const SDL_Surface& surface, Vec2 pen) {
-    const auto coverage = [&](int x, int y) { return static_cast<const Uint8*>(surface.pixels)[y * surface.pitch + x]; };
+    const auto coverage = [&](int x, int y) {
+        return static_cast<const Uint8*>(surface.pixels)[y * surface.pitch + x];
+    };
     int left = surface.w;
     int top = surface.h;
     int right = 0;
@@ -40,7 +44,8 @@ GlyphImage Crop(const SDL_Surface& surface, Vec2 pen) {
     GlyphImage image{Bitmap(right - left, bottom - top), Vec2(left, top) - pen};
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x)
-            image.bitmap.At(x - left, y - top) = {255, 255, 255, coverage(x, y)};
+            image.bitmap.At(x - left, y - top) =
+                ToPixel(WHITE.WithAlpha(std::pow(static_cast<float>(coverage(x, y)) / 255, EDGE_GAMMA)));
     return image;
 }
 

@@ -49,6 +49,7 @@ public:
     void Shot(const std::filesystem::path& file);
 
     engine::Application& Application() { return run->application; }
+    engine::RenderDevice& Device() { return run->device; }
 
     engine::LogCapture log;
 

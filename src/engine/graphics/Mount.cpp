@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 constexpr Color WAVE{0.17F, 0.17F, 0.38F, 1};
-constexpr Color GOLD{0.91F, 0.73F, 0.42F, 0.55F};
+constexpr Color GOLD{0.91F, 0.73F, 0.42F, 0.7F};
 constexpr float WAVE_RADIUS = 56; ///< In page pixels.
 constexpr float RINGS = 4;
 constexpr int TILE_RADII = 4; ///< The side of the square that repeats.
@@ -68,8 +68,9 @@ void Mount::Paint(Painter& painter, const Box& viewport, const Box& page, float 
         for (int row = 0; static_cast<float>(row) < tiles.y; ++row)
             for (int column = 0; static_cast<float>(column) < tiles.x; ++column)
                 painter.Place(cloth, Box::At(margin.Corner() + Vec2(column, row) * side, Vec2(side)));
-        painter.Fill(around(6 * line), INK);
-        painter.Fill(around(line), GOLD);
+        painter.Fill(around(8 * line), GOLD.WithAlpha(0.3F));
+        painter.Fill(around(7 * line), INK);
+        painter.Fill(around(2 * line), GOLD);
     }
 }
 

@@ -20,10 +20,13 @@ constexpr float SLACK = 0.05F;
 std::vector<char> FindBreaks(const std::vector<TextLayout::Glyph>& glyphs) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
     std::vector<utf32_t> characters(glyphs.size());
-    std::ranges::transform(glyphs, characters.begin(), &TextLayout::Glyph::character);
+    // The library would let these begin a line, so it is shown the repeat mark in their place, which may not.
+    constexpr std::u32string_view CLINGING = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー～";
+    std::ranges::transform(glyphs, characters.begin(), [&](const TextLayout::Glyph& glyph) {
+        return CLINGING.find(glyph.character) == std::u32string_view::npos ? glyph.character : U'々';
+    });
     std::vector<char> breaks(glyphs.size());
-    // The strict rules also keep small kana and the long-vowel mark from beginning a line.
-    set_linebreaks_utf32(characters.data(), characters.size(), "ja-strict", breaks.data());
+    set_linebreaks_utf32(characters.data(), characters.size(), "ja", breaks.data());
     return breaks;
 }
 
