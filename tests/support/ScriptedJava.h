@@ -20,6 +20,10 @@ public:
     /// What every static field holds.
     static inline const engine::JavaObject ACTIVITY{"Activity", 1};
 
+    engine::JavaObject Construct(const std::string& className) override {
+        calls.push_back({className, "<init>", {}});
+        return {className};
+    }
     engine::JavaValue CallStatic(const std::string& className, const std::string& method,
                                  const engine::JavaArguments& arguments) override {
         const Invocation call{className, method, arguments};

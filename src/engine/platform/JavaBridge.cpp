@@ -2,6 +2,10 @@
 
 namespace engine {
 
+JavaObject JavaBridge::Construct(const std::string& className) {
+    throw JavaError("no Java class " + className);
+}
+
 JavaValue JavaBridge::CallStatic(const std::string& className, const std::string& method, const JavaArguments&) {
     throw JavaError("no static Java method " + className + "." + method);
 }

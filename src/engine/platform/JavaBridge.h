@@ -40,6 +40,8 @@ public:
 
     virtual ~JavaBridge() = default;
 
+    /// A new object, from the constructor without arguments.
+    virtual JavaObject Construct(const std::string& className);
     virtual JavaValue CallStatic(const std::string& className, const std::string& method,
                                  const JavaArguments& arguments);
     virtual JavaValue Call(const JavaObject& object, const std::string& method, const JavaArguments& arguments);
