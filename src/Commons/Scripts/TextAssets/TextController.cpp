@@ -1,0 +1,68 @@
+#include "Commons/Scripts/TextAssets/TextController.h"
+
+#include "Commons/Scripts/TextAssets/TextLog.h"
+#include "Commons/Scripts/TextAssets/TextMarkup.h"
+#include "Commons/Scripts/Utility/Strings.h"
+#include "engine/text/Label.h"
+
+std::vector<std::string> TextController::TextLineSplit(const TextParam& param) {
+    return Split(param.text, "#n");
+}
+
+Routine TextController::TextScrollShow(Ref<Label> label, TextParam row, bool eventSkip) {
+    label->text.clear();
+    textCompleted = false;
+    if (!row.tapEvent.empty() && !eventSkip)
+        showGimmic.Raise(row);
+
+    label->alignment = engine::ParseAlignment(row.position).value_or(engine::Alignment::TopLeft);
+    const std::vector<std::string> parts = TextLineSplit(row);
+    for (const std::string& part : parts) {
+        const RoutineHandle typing = runningPart = StartRoutine(TextScroll(label, part));
+        co_await typing;
+        if (&part != &parts.back())
+            label->text += '\n';
+    }
+    Complete(row);
+}
+
+Routine TextController::TextScroll(Ref<Label> label, std::string text) {
+    using Kind = TextToken::Kind;
+    float delay = textSpeed;
+    const std::vector<TextToken> tokens = Tokenize(text);
+    for (const TextToken& token : tokens) {
+        if (textCompleted)
+            break;
+        if (token.IsShown())
+            label->text += token.text;
+        if (token.kind == Kind::Character) {
+            co_await Seconds(delay);
+            continue;
+        }
+        LogInfo("{}", token.text);
+        if (token.kind == Kind::Speed)
+            delay = token.Delay();
+        else if (token.kind == Kind::SpeedEnd)
+            delay = textSpeed;
+        else if (token.kind == Kind::Gimmic)
+            scrollGimmic.Raise(token.GimmicName());
+    }
+}
+
+void TextController::TextSkipShow(Label& label, const TextParam& row) {
+    if (Contains(row.text, "[gimmic="))
+        return;
+    StopScroll(label);
+    label.text = FinishedText(row.text);
+    Complete(row);
+}
+
+void TextController::StopScroll(Label& label) const {
+    runningPart.Stop();
+    label.text.clear();
+}
+
+void TextController::Complete(const TextParam& row) {
+    textCompleted = true;
+    TextLog::SetTextLog(row.character, FinishedText(row.text));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Commons/Scripts/Game2DAssets/GimmicChange.h"
+#include "Commons/Scripts/Game2DAssets/GimmicKeyboard.h"
+#include "Commons/Scripts/Game2DAssets/GimmicTenkey.h"
+#include "Commons/Scripts/PlainSceneManager.h"
+
+/// A stage that shows how one is built: a door, a text, an item, a number pad, a changer and a keyboard.
+class SampleManager : public PlainSceneManager {
+public:
+    Ref<GimmicTenkey> tenekyTest;
+    Ref<GimmicChange> changeTest;
+    Ref<GimmicKeyboard> keyboardTest;
+
+    void Load(Fields& fields) override;
+    void GameStart() override;
+    void EventButtonTap() override;
+    void GimmicActions(const std::string& objectName) override;
+    Routine ShowJoint() override;
+
+    void TenekyTestInput(int num);
+    void TenekyTestCheck();
+    void TenekyTestReset();
+    void TenekyTestClear();
+    void TenekyTestFaild() { EventMode(false); }
+    void ChangeTestInput(int num);
+    Routine ChangeTestClear();
+    Routine KeyboardTestClear();
+    Routine KeyboardTestFaild();
+
+protected:
+    Routine StageClear() override;
+    Routine StartEvent() override;
+    Routine StartAnimation() override;
+
+private:
+    /// Takes the place of the check that is still waiting, if there is one.
+    void CheckLater(Routine check);
+    Routine TenekyCheckInvoke();
+    Routine ChangeCheckInvoke();
+    Routine KeyboardClose();
+
+    RoutineHandle inputInvokeCheck;
+};

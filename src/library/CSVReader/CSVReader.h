@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Splits comma-separated text into rows of fields. A quoted part keeps commas and line breaks, and two quotes in it
+/// stand for one. Blank lines, and the white space that leads any row but the first, are dropped. No text is an error.
+class CSVReader {
+public:
+    using Row = std::vector<std::string>;
+
+    static std::vector<Row> ParseCSV(std::string_view src);
+
+private:
+    enum class ParsingMode { None, OutQuote, InQuote };
+};

@@ -1,0 +1,81 @@
+#include "library/CSVReader/HttpCsvLoader.h"
+
+#include "Commons/Scripts/BaseAssets/BaseConstant.h"
+#include "Commons/Scripts/GameManager.h"
+#include "Commons/Scripts/Utility/Strings.h"
+#include "engine/core/Fields.h"
+#include "library/MainController.h"
+#include "library/db/Records.h"
+
+namespace {
+
+struct Import {
+    const char* table;
+    const char* assetKey;
+    const char* statement;
+    Event<> HttpCsvLoader::*done;
+};
+
+const Import IMPORTS[] = {
+    {SaveDataSource::TABLE, "SAVEDATA",
+     "INSERT INTO SaveDataSource (stage,stageclear_flg, hint1_flg, hint2_flg,hint3_flg,answer1_flg,answer2_flg,"
+     "shortstory_flg,minigame1_flg,minigame2_flg,minigame3_flg,minigame4_flg) "
+     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? ,?)",
+     &HttpCsvLoader::CompleteInsertHandler},
+    {ObjectDataSource::TABLE, "OBJECTDATA",
+     "INSERT INTO ObjectDataSource (name_jp,name, stat,section_data,action_data,trigger_data) "
+     "VALUES (?, ?, ?, ?, ?, ?)",
+     &HttpCsvLoader::ObjectCompleteInsertHandler},
+    {ProgressDataSource::TABLE, "PROGRESS",
+     "INSERT INTO ProgressDataSource (object_name,clear_stat, is_hint,is_answer,isclear,hint_no,stage_no) "
+     "VALUES (?, ?,?,?,?,?,?)",
+     &HttpCsvLoader::ProgressCompleteInsertHandler},
+};
+
+void InsertLines(Database& database, const Import& import, const std::string& text) {
+    const auto width = static_cast<std::size_t>(std::ranges::count(std::string_view(import.statement), '?'));
+    std::vector<std::string> lines = Split(ReplaceAll(ReplaceAll(text, "\r\n", "\n"), "\r", "\n"), "\n");
+    if (lines.back().empty())
+        lines.pop_back();
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string> cells = Split(lines[i], ",");
+        if (cells.size() < width)
+            throw std::runtime_error(fmt::format("{}:{}: {} fields, where {} are needed",
+                                                 MainController::AssetName(import.assetKey), i + 1, cells.size(),
+                                                 width));
+        std::vector<engine::SqlValue> values;
+        for (std::size_t cell = 0; cell < width; ++cell)
+            values.emplace_back(cells[cell] == R"("")" ? cells[cell] : Trim(cells[cell], "\""));
+        database.Execute(import.statement, values);
+    }
+}
+
+} // namespace
+
+void HttpCsvLoader::Load(Fields& fields) {
+    fields.Optional("dbManager", dbManager);
+    fields.Optional("settings", settings);
+}
+
+void HttpCsvLoader::ViewCSV(const std::string& text, const std::string& sourcename) {
+    for (const Import& import : IMPORTS)
+        if (sourcename == import.table) {
+            dbManager->Transaction([&] { InsertLines(*dbManager, import, text); });
+            (this->*import.done).Raise();
+        }
+}
+
+RoutineHandle HttpCsvLoader::CSVLoadStart(const std::string& sheetName) {
+    if (!settings)
+        settings = GameManager::instance->settings;
+    lastLoadSheet = sheetName;
+    return StartRoutine(SheetService::Download(settings->SHEET_ID, sheetName, &CompleteHandler, &HintCompleteHandler));
+}
+
+void HttpCsvLoader::CSVTextLoadStart() {
+    CSVLoadStart(BaseConstant::SHEET_NAME_TEXT);
+}
+
+void HttpCsvLoader::CSVHintLoadStart() {
+    CSVLoadStart(BaseConstant::SHEET_NAME_HINT);
+}
