@@ -1,0 +1,107 @@
+// The objects that the town has in every stage.
+
+#include "game/Scripts/YorunManager.h"
+
+TapTable YorunManager::TownTaps() {
+    using Town = YorunManager;
+    const auto from = [this](int stage) { return [this, stage] { return stageNum >= stage; }; };
+    const auto upTo = [this](int stage) { return [this, stage] { return stageNum <= stage; }; };
+    const auto opens = [this](auto toggle) { return Do(toggle, true, true); };
+    const auto closes = [this](auto toggle) { return Do(toggle, false, true); };
+    return {
+        {"Sc00_Move", Always, Do(&Town::Walk, 6, "move_01")},
+        {"Sc00_Light_01", Always, Say("灯籠（左）")},
+        {"Sc00_Light_02", Always, Say("灯籠（右）")},
+        {"Sc00_Light_Close_02", Always, opens(&Town::Sc00_Light_Open_02)},
+        {"Sc00_Light_Open_02", Always, closes(&Town::Sc00_Light_Open_02)},
+        {"Sc00_Board", Always, Say("由緒書き")},
+        {"Sc00_Board_Close", Always, opens(&Town::Sc00_Board_Open)},
+        {"Sc00_Board_Open", Always, closes(&Town::Sc00_Board_Open)},
+        {"Sc00_Hokora", Always, Say("石の祠")},
+
+        {"Sc01_Door", Always, Say("商店入り口")},
+        {"Sc01_Shelf", Always, Say("商品棚")},
+        {"Sc01_Can", upTo(3), Say("商品棚（猫缶）タップ")},
+        {"Sc01_Vending", Always, Say("自販機")},
+        {"Sc01_Shopper_01", upTo(4), Talk("店番")},
+        {"Sc01_Shopper_01", Otherwise, Talk("店番2")},
+        {"Sc01_Cat_01", Always, [] { SoundManager::instance->PlaySE("cat_01", true); }},
+
+        {"Sc02_Door_01", Always, Do(&Town::Travel, 3, "move_02")},
+        {"Sc02_Bicycle", from(7), Do(&Town::Travel, 7, "move_03")},
+        {"Sc02_Post", Always, Say("郵便受け")},
+        {"Sc02_Post_Close", Always, opens(&Town::Sc02_Post_Open)},
+        {"Sc02_Post_Open", Always, closes(&Town::Sc02_Post_Open)},
+
+        {"Sc03_Door", Always, Do(&Town::Walk, 4, "move_04")},
+        {"Sc03_Microwave", Always, Say("電子レンジ")},
+        {"Sc03_Microwave_Close", Always, opens(&Town::Sc03_Microwave_Open)},
+        {"Sc03_Microwave_Open", Always, closes(&Town::Sc03_Microwave_Open)},
+        {"Sc03_Fridge_Close", Always, opens(&Town::Sc03_Fridge_Open)},
+        {"Sc03_Fridge_Open", Always, closes(&Town::Sc03_Fridge_Open)},
+        {"Sc03_Sink", Always, Say("水道")},
+        {"Sc03_Sink_Close", Always, opens(&Town::Sc03_Sink_Open)},
+        {"Sc03_Sink_Open", Always, closes(&Town::Sc03_Sink_Open)},
+
+        {"Sc04_Drawer", Always, Say("引き出し")},
+        {"Sc04_Drawer_Close_01", from(7), opens(&Town::Sc04_Drawer_Open_01)},
+        {"Sc04_Drawer_Open_01", from(7), closes(&Town::Sc04_Drawer_Open_01)},
+        {"Sc04_Drawer_Close_02", Always, opens(&Town::Sc04_Drawer_Open_02)},
+        {"Sc04_Drawer_Open_02", Always, closes(&Town::Sc04_Drawer_Open_02)},
+        {"Sc04_Drawer_Close_03", Always, opens(&Town::Sc04_Drawer_Open_03)},
+        {"Sc04_Drawer_Open_03", Always, closes(&Town::Sc04_Drawer_Open_03)},
+        {"Sc04_Box_01", upTo(3), Say("汎用セリフ1")},
+        {"Sc04_Calendar", Always, Say("カレンダー")},
+        {"Sc04_Shelf", Always, Say("本棚")},
+        {"Sc04_Wall", Always, Say("英単語カード")},
+
+        {"Sc05_Pipe", Always, Say("土管")},
+        {"Sc05_Rindou", from(4), Say("リンドウ")},
+        {"Sc05_Step", Always, Say("飛び石")},
+
+        {"Sc06_Move", Always, Do(&Town::Travel, 8, "move_01")},
+        {"Sc06_Shop", Always, Say("授与所")},
+        {"Sc06_OmikujiBoard", Always, Talk("おみくじ掛け")},
+        {"Sc06_Omikuji_Close", Always, opens(&Town::Sc06_Omikuji_Open)},
+        {"Sc06_Omikuji_Open", Always, closes(&Town::Sc06_Omikuji_Open)},
+
+        {"Sc07_Bicycle", Always, Do(&Town::Travel, 2, "move_03")},
+        {"Sc07_Sign", Always, Say("看板")},
+        {"Sc07_Locker_Close", upTo(7), Say("汎用セリフ1")},
+
+        {"Sc08_Water", upTo(7), Say("水鏡")},
+    };
+}
+
+void YorunManager::ObjectClose() {
+    Sc00_Light_Open_02(false, false);
+    Sc00_Board_Open(false, false);
+    Sc02_Post_Open(false, false);
+    Sc03_Microwave_Open(false, false);
+    Sc03_Fridge_Open(false, false);
+    Sc03_Sink_Open(false, false);
+    Sc04_Drawer_Open_01(false, false);
+    Sc04_Drawer_Open_02(false, false);
+    Sc04_Drawer_Open_03(false, false);
+    Sc06_Omikuji_Open(false, false);
+    Sc07_Locker_Open(false, false);
+}
+
+void YorunManager::Sc03_Sink_Open(bool open, bool sound) {
+    Toggle("Sc03_Sink_Open", "sink_01", open, sound);
+    if (open)
+        PlaySE("water_01");
+    else
+        SoundManager::instance->StopSE("water_01");
+}
+
+void YorunManager::Toggle(const std::string& list, const std::string& soundID, bool open, bool sound) const {
+    Toggle(upScreen->List(list), soundID, open, sound);
+}
+
+void YorunManager::Toggle(const ObjectList& looks, const std::string& soundID, bool open, bool sound) {
+    if (sound)
+        PlaySE(soundID);
+    looks.at(0)->SetActive(open);
+    looks.at(1)->SetActive(!open);
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "Commons/Scripts/Game2DAssets/GimmicChange.h"
+#include "Commons/Scripts/Game2DAssets/GimmicTenkey.h"
+#include "engine/core/Fields.h"
+#include "game/Scripts/YorunManager.h"
+
+/// What the eight stages share, so that each script holds only its own story. A stage runs:
+///
+///     "stN冒頭" → BeginPlay → "stN開始" → play → ClearEvent → a talk → ClearEvent02 → "stNクリア" → the clear panel
+///
+/// and each arrow after a text is the back press that closes it. Other things that must wait for a text to close work
+/// the same way: the action arms a step flag, and EventButtonBack fires it. The flags live only as long as the scene.
+class YorunStage : public YorunManager {
+public:
+    void GameAwake() override;
+    void EventTextShow(const TextParam& textParam) override;
+    void EventTextEnd(const std::string& textID) override;
+    void EventButtonBack(bool textClose) override;
+    void GimmicActions(const std::string& objectName) override;
+
+protected:
+    using Condition = TapTable::Condition;
+
+    /// What taps on objects do, after the town has had its turn.
+    virtual TapTable Taps() = 0;
+    /// What the dialogue's tap events do, other than "wait" and "textup".
+    virtual TapTable TapEvents() { return {}; }
+    /// Fires the step flags that are armed. Called on every back press.
+    virtual void FollowUps() {}
+
+    Routine StartEvent() override;
+    Routine StartAnimation() override;
+    /// Between the uncovering and the intro's text.
+    virtual Routine IntroPause();
+    /// Behind the cover: the intro's figures leave, and those of the play take their places.
+    virtual void BeginPlay() = 0;
+
+    /// Fades the bars away and shows the talk that solves the stage.
+    Routine ClearEvent(std::string textID);
+    /// The same, once the clear has been marked and the item bar seen to.
+    Routine ClearTalk(std::string textID);
+    /// Covers the screen, changes the scenery and shows the stage's last text.
+    virtual Routine ClearEvent02();
+    /// The part of that behind the cover.
+    virtual Routine ClearScenery();
+    virtual Routine Finish() { return StageClear(); }
+
+    /// Marks a step as solved, for the hints. Here and below, an empty checkpoint stands for none.
+    static void Checkpoint(const std::string& key);
+    /// Moves a step flag on from `armed`, and answers whether it was there.
+    static bool Fire(int& flag, int armed);
+    /// Holds when the flag is at `value`, and then moves it on.
+    static Condition Once(int& flag, int value);
+    static Condition Selected(std::string itemName);
+
+    /// Gives an item and shows it, with a text.
+    void PickUp(const std::string& itemName, const std::string& textID, Situation situation = Situation::Item);
+    /// The same as a solved step, for which some items may be spent.
+    void Exchange(const std::vector<std::string>& spent, const std::string& checkpoint, const std::string& itemName,
+                  const std::string& textID);
+    /// Gives an item in the middle of a dialogue, which goes on over its view. Unlocks the item bar.
+    void HandOver(const std::string& checkpoint, const std::string& itemName);
+    /// Closes all views and opens that one.
+    void ReopenView(const std::string& upName, Situation situation = Situation::Upscreen);
+
+    // Actions for the rows of a table.
+
+    /// Picks up a thing that lies about.
+    Action Take(Ref<SceneObject> object, std::string checkpoint, std::string itemName, std::string textID);
+    /// Exchange and HandOver.
+    Action Turn(std::vector<std::string> spent, std::string checkpoint, std::string itemName, std::string textID);
+    Action Receive(std::string checkpoint, std::string itemName);
+    /// Opens a view from within another, with a text.
+    Action Zoom(std::string upName, std::string textID);
+    /// The same, with no text.
+    Action Zoom(std::string upName);
+
+    /// Every change makes that sound and is checked at once.
+    void WireChanger(GimmicChange& changer, const std::string& soundID, Action onClear);
+    /// The reset trigger clicks and then does that.
+    void WireReset(const TriggerPuzzle& puzzle, Action reset);
+    /// A solved puzzle takes no more taps, and is left in view for a second.
+    Routine Solved(Ref<TriggerPuzzle> puzzle);
+    /// A solved lock comes off, and its container is shown, ready to be opened by its closed look.
+    Routine Unlock(Ref<TriggerPuzzle> puzzle, Ref<SceneObject> lock, Ref<SceneObject> closedLook, std::string upName,
+                   std::string textID);
+
+    /// Checks a pad after a second in event mode, which the pad's clear or failure must end.
+    Routine TenekyCheckInvoke(Ref<GimmicTenkey> pad);
+    /// Ends event mode over an open view.
+    void BackToView();
+    /// These end it with a text: the lock of a box in her hand has sprung, or a puzzle must be tried again.
+    void BoxOpens(const GimmicTenkey& lock, const std::string& textID);
+    void Refuse(const TriggerPuzzle& puzzle, const std::string& textID);
+
+    /// 0, then 1 from ClearEvent on and 2 from ClearEvent02 on.
+    int eventClear = 0;
+
+private:
+    /// "st", the stage's number and `ending`.
+    std::string StageText(std::string_view ending) const;
+
+    TapTable taps;
+    TapTable tapEvents;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/Scripts/YorunStage.h"
+
+/// Stage 4: her brother is blamed for thefts at the shop. The thief is a cat, who has to be lured away from its hoard.
+class YorunStage04 : public YorunStage {
+public:
+    void Load(Fields& fields) override;
+    void GameStart() override;
+    void ScreenEvent(int nowScreen) override;
+
+protected:
+    TapTable Taps() override;
+    TapTable TapEvents() override;
+    void FollowUps() override;
+    void BeginPlay() override;
+
+private:
+    /// Degrees for one notch to the right.
+    static constexpr float DIAL_ROTATION = -36;
+
+    void BrotherArrives();
+    void BrotherLeaves();
+    void GirlTurnsBack();
+    Routine BrotherEvent();
+    void MeetBrother();
+    void TellOfCat();
+    void Examine(Ref<SceneObject> trace, std::string textID);
+    void GhostGoesToRiver();
+    void BuyCan();
+    void OpenCan();
+    Routine CatEvent();
+    void FishForCord();
+    void FishForGoods();
+    void GetGoods();
+    void ReturnGoods();
+    Routine BackHome();
+
+    /// One notch of the dial: 0 is to the left.
+    void St04_Input_01(int num);
+    void St04_Input_Clear_01();
+    void St04_Input_Faild_01();
+    void St04_Input_Reset_01();
+
+    /// The piggy bank's dial, and its picture.
+    Ref<GimmicTenkey> st04_input_01;
+    Ref<SceneObject> st04_input_target_01;
+    /// The two traces at the shop's door.
+    Ref<SceneObject> st04_foot;
+    Ref<SceneObject> st04_grass;
+    Ref<SceneObject> st04_cat_01;
+    /// The stolen goods, and the sparkle on them.
+    Ref<SceneObject> st04_gomi_01;
+    Ref<SceneObject> st04_kira_01;
+    Ref<SceneObject> st04_stick;
+    /// The stick under the vending machine, and the long one in the pipe.
+    Ref<SceneObject> st04_use_stick;
+    Ref<SceneObject> st04_use_stick_02;
+
+    int eventBrother = 0; ///< 1: the first talk is open.
+    int eventCheck = 0;   ///< The traces examined; 2 is armed. 3: the ghost is at the river. 4: he was met there.
+    int eventCat = 0;     ///< 1: seen. 2: armed to give the brother's money. 3: given.
+    int unlockBox = 0;    ///< 1: armed to give the savings.
+    int eventVending = 0; ///< 1: armed to give the cord.
+    int eventShop = 0;    ///< 1: armed to go home.
+};

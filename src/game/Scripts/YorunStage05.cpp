@@ -1,0 +1,189 @@
+#include "game/Scripts/YorunStage05.h"
+
+using Stage = YorunStage05;
+
+void Stage::Load(Fields& fields) {
+    YorunStage::Load(fields);
+    fields.Required("st05_omikuji_hint", st05_omikuji_hint);
+    fields.Required("st05_dirt", st05_dirt);
+    fields.Required("st05_lock", st05_lock);
+    fields.Required("st05_use_box", st05_use_box);
+    fields.Required("st05_input_01", st05_input_01);
+    fields.Required("st05_input_02", st05_input_02);
+}
+
+void Stage::GameStart() {
+    YorunStage::GameStart();
+    WireChanger(*st05_input_01, "input_02", Do(&Stage::St05_Input_Clear_01));
+    st05_input_02->SubscribeInput(this, [this](int num) { St05_Input_02(num); });
+    WireReset(*st05_input_02, [this] { st05_input_02->OnReplaceReset(); });
+    st05_input_02->replaceClear.Subscribe(this, Do(&Stage::St05_Input_Clear_02));
+}
+
+TapTable Stage::Taps() {
+    const auto wet = [this](const char* textID) {
+        return Turn({"item_handkerchief_01"}, "", "item_handkerchief_02", textID);
+    };
+    return {
+        {"Sc00_Ghost_04", Selected("item_talisman_01"), Do(&Stage::ClearEvent, "お札使用")},
+        {"Sc00_Ghost_04", Once(eventMan, 2), Talk("幽霊（初回）")},
+        {"Sc00_Ghost_04", Is(eventMan, 0), Talk("幽霊（神主まだ)")},
+        {"Sc00_Ghost_04", Otherwise, Talk("幽霊（ハンカチ入手後）")},
+        {"Sc06_Man_01", Always, Do(&Stage::MeetPriest)},
+        {"Sc06_Brother_01", Once(eventCharm, 1), Talk("神主さん（お守り成功後）")},
+        {"Sc06_Brother_01", Once(eventOmikuji, 1), Talk("神主さん（おみくじ報告）")},
+        {"Sc06_Brother_01", Is(eventOmikuji, 3), Talk("神主さん（報告後）")},
+        {"Sc06_Brother_01", Otherwise, Talk("神主さん")},
+        {"Sc03_Sink_Water", Selected("item_handkerchief_01"), wet("ハンカチ使用（水道）")},
+        {"Sc05_Up_Step", Selected("item_handkerchief_01"), wet("ハンカチ使用（川）")},
+        {"St05_Dirt", Selected("item_handkerchief_01"), Say("ハンカチ使用（汚れた模様）")},
+        {"St05_Dirt", Selected("item_handkerchief_02"), Do(&Stage::CleanDirt)},
+        {"St05_Dirt", Otherwise, Say("汚れた模様")},
+        {"St05_Lock", Is(cleanDirt, 0), Zoom("St05_Omikuji_Hint")},
+        {"St05_Lock", Otherwise, Zoom("St05_Input_01", "おみくじ機ロック")},
+        {"St05_Omikuji_Hint", Always, Do(&Stage::TextClose)},
+        {"Sc06_Omikuji_Close", Once(eventOmikuji, 0), Do(&Stage::FirstOpening)},
+        {"Sc06_Omikuji_Close", Otherwise, Say("おみくじ機open")},
+        {"Sc06_Up_Shop", Is(eventCharm, 0), Zoom("St05_Input_02", "お守り棚")},
+        {"St05_HintBox", Always, Say("item_お守り空箱（図拡大）")},
+        {"St05_Input_Base_01", Selected("item_box_03"), Do(&Stage::SetBox)},
+    };
+}
+
+TapTable Stage::TapEvents() {
+    return {
+        {"mother", Always, Do(&Stage::MotherArrives)},
+        {"girl_stand", Always, Do(&Stage::GirlStands)},
+        {"girl_out", Always, Do(&Stage::GirlOut)},
+    };
+}
+
+void Stage::FollowUps() {
+    if (Fire(eventMan, 3))
+        Exchange({}, "st05_get_handkerchief_01", "item_handkerchief_01", "item_ハンカチ");
+    if (Fire(eventOmikuji, 2))
+        Exchange({}, "st05_get_box_03", "item_box_03", "item_お守り");
+    if (Fire(eventCharm, 2))
+        StartRoutine(ManEvent2());
+}
+
+void Stage::EventTextEnd(const std::string& textID) {
+    YorunStage::EventTextEnd(textID);
+    if (textID == "神主さん（初回）")
+        StartRoutine(ManEvent());
+}
+
+void Stage::BeginPlay() {
+    Hide(OnScreen("Sc00_Girl", 5));
+    Hide(OnScreen("Sc00_Brother", 1));
+    Hide(OnScreen("Sc00_Ghost", 2));
+    Show(OnScreen("Sc00_Ghost", 3));
+}
+
+void Stage::MeetPriest() {
+    Checkpoint("st05_check_man");
+    TalkShow("神主さん（初回）");
+}
+
+Routine Stage::ManEvent() {
+    co_await ChangePlaces(OnScreen("Sc06_Man", 0), OnScreen("Sc06_Brother", 0));
+    eventMan = 2;
+}
+
+Routine Stage::ManEvent2() {
+    Checkpoint("st05_get_talisman");
+    co_await ChangePlaces(OnScreen("Sc06_Brother", 0), nullptr);
+    ItemUse("item_box_04");
+    PickUp("item_talisman_01", "お札");
+}
+
+Routine Stage::ChangePlaces(Ref<SceneObject> leaving, Ref<SceneObject> coming) {
+    EventMode(true);
+    AdsBanner(false);
+    co_await Cover();
+    Hide(leaving);
+    if (coming)
+        Show(coming);
+    co_await Seconds(1);
+    co_await Uncover();
+    EventMode(false);
+    AdsBanner(true);
+}
+
+Routine Stage::CleanDirt() {
+    Checkpoint("st05_get_handkerchief_02");
+    ItemUse("item_handkerchief_02");
+    cleanDirt = 1;
+    PlaySE("clean_01");
+    FadeTo(st05_dirt.at(1), 0);
+    co_await EventFor(2);
+    std::ranges::for_each(st05_dirt, Hide);
+    SetTappable(st05_omikuji_hint, true);
+    TextShow("濡らしたハンカチ使用（汚れた模様）");
+}
+
+Routine Stage::St05_Input_Clear_01() {
+    co_await Unlock(*st05_input_01, st05_lock, InView("Sc06_Omikuji_Open", 1), "Sc06_Omikuji", "おみくじ機ロック開錠");
+    Hide(st05_omikuji_hint);
+}
+
+void Stage::FirstOpening() {
+    Checkpoint("st05_check_omikuji");
+    TextShow("おみくじ機open（初回）");
+}
+
+void Stage::SetBox() {
+    Checkpoint("st05_get_box_04");
+    ItemUse("item_box_03");
+    ItemGet("item_box_04", true);
+    SetTappable(st05_use_box, false);
+    st05_input_02->ReplaceActive(true);
+    TextShow("お守り使用");
+}
+
+void Stage::St05_Input_02(int num) {
+    PlaySE("put_02");
+    st05_input_02->OnReplaceInput(num);
+    st05_input_02->OnReplaceCheck();
+}
+
+Routine Stage::St05_Input_Clear_02() {
+    eventCharm = 1;
+    Checkpoint("st05_check_charm");
+    Show(InView("Sc06_Charm", 0));
+    co_await Solved(*st05_input_02);
+    ReopenView("Sc06_Shop");
+    TextShow("お守り順番成功");
+}
+
+Routine Stage::ClearScenery() {
+    Show(OnScreen("Sc00_Girl", 5));
+    Show(OnScreen("Sc00_Brother", 1));
+    Hide(OnScreen("Sc00_Ghost", 3));
+    Show(OnScreen("Sc00_Ghost", 4));
+    co_await Seconds(1);
+}
+
+void Stage::MotherArrives() {
+    CrossFade(OnScreen("Sc00_Girl", 5), OnScreen("Sc00_Girl", 1));
+    CrossFade(OnScreen("Sc00_Brother", 1), OnScreen("Sc00_Brother", 3));
+    FadeIn(OnScreen("Sc00_Mother", 0));
+    StartRoutine(TextWait(FIGURE_FADE, false));
+}
+
+void Stage::GirlStands() {
+    CrossFade(OnScreen("Sc00_Girl", 1), OnScreen("Sc00_Girl", 6));
+    StartRoutine(TextWait(FIGURE_FADE, false));
+}
+
+Routine Stage::GirlOut() {
+    StartRoutine(TextWait(7, true));
+    FadeTo(OnScreen("Sc00_Girl", 6), 0);
+    FadeTo(OnScreen("Sc00_Brother", 3), 0);
+    FadeOutMusic("stage");
+    co_await Seconds(3);
+    FadeInMusic("bgs");
+    co_await Seconds(2);
+    CrossFade(OnScreen("Sc00_Ghost", 4), OnScreen("Sc00_Ghost", 5));
+    co_await Seconds(2);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Commons/Scripts/Game2DAssets/GimmicReplace.h"
+#include "game/Scripts/YorunStage.h"
+
+/// Stage 5: the ghost is fading. Two chores for the priest, the fortune machine and the charm shelf, earn a talisman.
+class YorunStage05 : public YorunStage {
+public:
+    void Load(Fields& fields) override;
+    void GameStart() override;
+    void EventTextEnd(const std::string& textID) override;
+
+protected:
+    TapTable Taps() override;
+    TapTable TapEvents() override;
+    void FollowUps() override;
+    void BeginPlay() override;
+    Routine ClearScenery() override;
+
+private:
+    void MeetPriest();
+    Routine ManEvent();
+    Routine CleanDirt();
+    void FirstOpening();
+    void SetBox();
+    Routine ManEvent2();
+    /// Someone comes or goes behind the cover. `coming` may be empty.
+    Routine ChangePlaces(Ref<SceneObject> leaving, Ref<SceneObject> coming);
+    void MotherArrives();
+    void GirlStands();
+    Routine GirlOut();
+
+    Routine St05_Input_Clear_01();
+    void St05_Input_02(int num);
+    Routine St05_Input_Clear_02();
+
+    /// The plate on the fortune machine, and the two objects of the mud on it.
+    Ref<SceneObject> st05_omikuji_hint;
+    ObjectList st05_dirt;
+    Ref<SceneObject> st05_lock;
+    /// The place on the shelf for the box of charms.
+    Ref<SceneObject> st05_use_box;
+    /// The fortune machine's lock, and the charms on the shelf.
+    Ref<GimmicChange> st05_input_01;
+    Ref<GimmicReplace> st05_input_02;
+
+    int eventMan = 0;     ///< 2: the priest has left. 3: armed to give the handkerchief.
+    int cleanDirt = 0;    ///< 1: the plate is clean.
+    int eventOmikuji = 0; ///< 1: opened. 2: armed to give the box. 3: given.
+    int eventCharm = 0;   ///< 1: in order. 2: armed to give the talisman.
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/Scripts/YorunStage.h"
+
+/// Stage 6: gossip at the station leads to her mother's box, and the photograph in that to the water mirror. Arriving
+/// there clears the stage.
+class YorunStage06 : public YorunStage {
+public:
+    void Load(Fields& fields) override;
+    void GameStart() override;
+    void ScreenEvent(int nowScreen) override;
+
+protected:
+    TapTable Taps() override;
+    TapTable TapEvents() override;
+    void FollowUps() override { St06_Box_Open(false, false); }
+    void BeginPlay() override;
+    Routine ClearScenery() override;
+
+    virtual void St06_Box_Open(bool open, bool sound) { Toggle(st06_boxOpen, "open_01", open, sound); }
+
+private:
+    void UseKey();
+    void OverhearGossip();
+    void TalkOfBox();
+    void TakeDiary();
+    void ReadDiary();
+    void ShowPhoto();
+    Routine FindMother();
+    void MotherTurns();
+
+    Routine St06_Input_Clear_01();
+    Routine St06_Input_Clear_02();
+
+    /// The bicycle's key, lying about and in its lock.
+    Ref<SceneObject> st06_key;
+    Ref<SceneObject> st06_use_key;
+    Ref<SceneObject> st06_box;
+    Ref<SceneObject> st06_box_lock;
+    /// The box's open look and its closed one.
+    ObjectList st06_boxOpen;
+    Ref<SceneObject> st06_diary;
+    Ref<SceneObject> st06_photo;
+    /// The locks of the bicycle and of the box.
+    Ref<GimmicChange> st06_input_01;
+    Ref<GimmicChange> st06_input_02;
+
+    int eventBicycle = 0; ///< 1: free to ride.
+    int eventBox = 0;     ///< 1: has appeared. 2: has been talked about.
+    int lockBicycle = 0;  ///< 1: the key is in.
+    int eventPhoto = 0;   ///< 1: shown to the ghost.
+    int eventStation = 0; ///< 1: visited.
+};

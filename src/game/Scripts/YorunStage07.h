@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/Scripts/YorunGimmicCup.h"
+#include "game/Scripts/YorunStage.h"
+
+/// Stage 7: a letter to her mother, and a bracelet to go with it, braided on a paper cup.
+class YorunStage07 : public YorunStage {
+public:
+    void Load(Fields& fields) override;
+    void GameStart() override;
+
+protected:
+    TapTable Taps() override;
+    TapTable TapEvents() override;
+    void FollowUps() override;
+    void BeginPlay() override;
+    Routine ClearEvent02() override;
+    Routine ClearScenery() override;
+
+private:
+    void GhostAppears();
+    /// Lifts a note off the pile, which frees what lies under it.
+    void Lift(Ref<SceneObject> note, Ref<SceneObject> under);
+    void TakeLetterSet();
+    void LayOutLetterSet();
+    Routine WriteLetter();
+    void GetLetter();
+    void GiveTea();
+    void GetBracelet();
+    Routine PackLetter();
+    Routine GiveLetter();
+    void MotherReads();
+
+    void St07_Input_01(int num);
+    void St07_Input_Clear_01();
+    void St07_Input_Faild_01();
+    /// A key that is down is grey and takes no taps.
+    void SetKeyDown(int num, bool down) const;
+    void RaiseKeys() const;
+    void St07_Input_02(int num);
+    void St07_Input_Clear_02();
+
+    Ref<SceneObject> st07_drawer_lock;
+    /// In the drawer, from the top: notes 0 and 1, the letter set, note 2, the thread.
+    ObjectList st07_notes;
+    Ref<SceneObject> st07_letter_01;
+    Ref<SceneObject> st07_braid;
+    /// The place on the desk for the letter set, and the set lying there.
+    Ref<SceneObject> st07_use_letter;
+    Ref<SceneObject> st07_letter;
+    Ref<SceneObject> st07_case;
+    Ref<SceneObject> st07_case_screen;
+    /// The letter before and after it is tied up.
+    ObjectList st07_packLetter;
+    /// The drawer's nine keys, and the braid.
+    Ref<GimmicTenkey> st07_input_01;
+    Ref<YorunGimmicCup> st07_input_02;
+
+    int getCup = 0;      ///< 1: armed to give the tea. 3: armed to give the empty cup.
+    int eventLetter = 0; ///< 1: the letter set is laid out.
+};
