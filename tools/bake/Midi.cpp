@@ -32,9 +32,10 @@ struct Cursor {
 using Tempos = std::map<long, long>;
 
 /// Notes the track's changes of tempo and returns its last tick, or 0 if it only conducts: that track's
-/// length goes astray in a tune with repeats.
+/// length goes astray in a tune with repeats or long rests, and it may hold controller settings but never a note.
 long ReadTrack(Cursor& cursor, Tempos& tempos) {
-    constexpr long meta = 0xff, setTempo = 0x51, systemExclusive = 0xf0, programChange = 0xc0, pitchBend = 0xe0;
+    constexpr long meta = 0xff, setTempo = 0x51, systemExclusive = 0xf0;
+    constexpr long noteOn = 0x90, programChange = 0xc0, pitchBend = 0xe0;
     cursor.at += 4; // "MTrk"
     const long size = cursor.Fixed(4);
     long tick = 0, status = 0;
@@ -51,7 +52,7 @@ long ReadTrack(Cursor& cursor, Tempos& tempos) {
             else
                 cursor.at += length;
         } else {
-            plays = true;
+            plays |= (status & 0xf0) == noteOn;
             cursor.at += status >= programChange && status < pitchBend ? 1 : 2;
         }
     }

@@ -16,7 +16,7 @@ namespace bake {
 namespace {
 
 /// Part of the cache key: count it up when the same source would come out differently.
-constexpr int revision = 2;
+constexpr int revision = 3;
 
 // In dB of full scale. Loops lie under the effects, and the ceiling leaves room for the encoder's overshoot.
 constexpr double loopLoudness = -24, effectLoudness = -18, ceiling = -2;

@@ -27,6 +27,7 @@ public:
     void Amplify(double decibels);
 
     double Seconds() const { return static_cast<double>(samples.size()) / (rate * channels); }
+    const std::vector<float>& Samples() const { return samples; }
 
 private:
     void Write(const fs::path& file, int format) const;
