@@ -17,9 +17,10 @@ public:
     /// Goes on after a failure.
     void RunInteractively(std::istream& commands);
 
-private:
     /// Raises if the command fails. An `include` answers once for all the commands that it runs.
     void RunLine(const std::string& line);
+
+private:
     void Execute(const std::string& command, const std::string& rest);
     void Include(const std::filesystem::path& name);
 
