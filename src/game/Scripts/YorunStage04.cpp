@@ -12,6 +12,7 @@ void Stage::Load(Fields& fields) {
     fields.Required("st04_gomi_01", st04_gomi_01);
     fields.Required("st04_kira_01", st04_kira_01);
     fields.Required("st04_stick", st04_stick);
+    fields.Required("st04_cord", st04_cord);
     fields.Required("st04_use_stick", st04_use_stick);
     fields.Required("st04_use_stick_02", st04_use_stick_02);
 }
@@ -215,6 +216,7 @@ Routine Stage::CatEvent() {
 void Stage::FishForCord() {
     eventVending = 1;
     LockItemBar();
+    Hide(st04_cord);
     Show(st04_use_stick);
     TextShow("自販機の下（木の棒使用）");
 }

@@ -53,6 +53,8 @@ private:
     Ref<SceneObject> st04_gomi_01;
     Ref<SceneObject> st04_kira_01;
     Ref<SceneObject> st04_stick;
+    /// The cord as it lies under the vending machine.
+    Ref<SceneObject> st04_cord;
     /// The stick under the vending machine, and the long one in the pipe.
     Ref<SceneObject> st04_use_stick;
     Ref<SceneObject> st04_use_stick_02;
