@@ -15,6 +15,13 @@ void SampleManager::Load(Fields& fields) {
     fields.Required("keyboardTest", keyboardTest);
 }
 
+bool SampleManager::OnMessage(const Message& message) {
+    if (message.name != "KeyboardHide")
+        return false;
+    KeyboardHide();
+    return true;
+}
+
 void SampleManager::GameStart() {
     PlainSceneManager::GameStart();
 
@@ -122,6 +129,10 @@ Routine SampleManager::ChangeTestClear() {
 
 Routine SampleManager::KeyboardClose() {
     co_await EventFor(1);
+    KeyboardHide();
+}
+
+void SampleManager::KeyboardHide() {
     UpscreenClose();
     keyboardTest->Object().SetActive(false);
 }

@@ -13,6 +13,8 @@ public:
     Ref<GimmicKeyboard> keyboardTest;
 
     void Load(Fields& fields) override;
+    /// "KeyboardHide" is the keyboard's close button; without it a solved keyboard could not be left again.
+    bool OnMessage(const Message& message) override;
     void GameStart() override;
     void EventButtonTap() override;
     void GimmicActions(const std::string& objectName) override;
@@ -39,6 +41,7 @@ private:
     Routine TenekyCheckInvoke();
     Routine ChangeCheckInvoke();
     Routine KeyboardClose();
+    void KeyboardHide();
 
     RoutineHandle inputInvokeCheck;
 };
