@@ -21,10 +21,6 @@ bool IsNamed(const SceneObject& object, std::string_view path) {
     return false;
 }
 
-bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
-    return &object == &ancestor || (object.Parent() && IsWithin(*object.Parent(), ancestor));
-}
-
 engine::Vec2 Reach(const std::string& name, const std::function<bool(const SceneObject&)>& isMeant) {
     const PressMap map;
     std::string obstacle;
@@ -68,7 +64,7 @@ engine::Vec2 PixelReaching(const std::string& name) {
 }
 
 engine::Vec2 PixelReaching(const SceneObject& object) {
-    return Reach(object.Path(), [&](const SceneObject& other) { return IsWithin(other, object); });
+    return Reach(object.Path(), [&](const SceneObject& other) { return &other == &object; });
 }
 
 } // namespace headless

@@ -20,7 +20,7 @@ std::vector<Target> ReachableTargets();
 /// "Menu/Close". Of several, the frontmost is taken. Raises, naming what is in the way, if there is no such pixel.
 engine::Vec2 PixelReaching(const std::string& name);
 
-/// The same for one object, or something on it that takes presses.
+/// The same for one particular object.
 engine::Vec2 PixelReaching(const engine::SceneObject& object);
 
 } // namespace headless

@@ -1,29 +1,33 @@
 #include "playtest/State.h"
 
-#include "Commons/Scripts/Game2DAssets/GameScreen.h"
-#include "Commons/Scripts/Game2DAssets/GameUpscreen.h"
+#include "Commons/Scripts/BaseAssets/BaseConstant.h"
 #include "Commons/Scripts/GameManager.h"
 #include "Commons/Scripts/UIAssets/UIInteract.h"
-#include "Commons/Scripts/UIAssets/UIItem.h"
 #include "Commons/Scripts/UIAssets/UIManager.h"
-#include "Commons/Scripts/UIAssets/UIText.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "library/HintController.h"
+#include "library/MainController.h"
+#include "library/db/QueryManager.h"
 
 namespace playtest {
-
 namespace {
 
-/// These are null in the menus.
-const UIText* Window() {
-    return UIManager::instance && UIManager::instance->uiText ? &*UIManager::instance->uiText : nullptr;
+/// One of the UI's parts, or null: the menu scenes have few of them.
+template <class T>
+T* UiPart(engine::Ref<T> UIManager::*part) {
+    return UIManager::instance ? (*UIManager::instance.*part).Get() : nullptr;
 }
 
-const UIItem* ItemBar() {
-    return UIManager::instance && UIManager::instance->uiItem ? &*UIManager::instance->uiItem : nullptr;
+/// Asks the database and not the hint controller, whose texts are only as new as the last opening of its panel.
+std::string CurrentHint(const HintController& hints) {
+    if (!MainController::assetBundleComplete)
+        return "";
+    const auto rows = CSVReader::ParseCSV(MainController::Resource(BaseConstant::SHEET_NAME_HINT));
+    const auto number = static_cast<std::size_t>(hints.querymanager->GetNoClearHintno(hints.stagenum));
+    return number < rows.size() && rows[number].size() > 1 ? rows[number][1] : "";
 }
 
 } // namespace
@@ -31,22 +35,17 @@ const UIItem* ItemBar() {
 State Observe() {
     engine::World& world = engine::World::Get();
     State state{.scene = world.SceneName(), .dialogue = OpenDialogue(), .targets = headless::ReachableTargets()};
-    if (const Ref<GameManager>& game = GameManager::instance; game && game->screen && game->upScreen) {
-        state.screen = game->screen->nowScreen;
-        state.view = game->upScreen->nowUp;
+    if (const GameManager* game = GameManager::instance.Get()) {
+        state.screen = game->screen ? game->screen->nowScreen : 0;
+        state.view = game->upScreen ? game->upScreen->nowUp : "";
+        state.hint = game->hintController ? CurrentHint(*game->hintController) : "";
     }
-    if (const UIText* window = Window(); window && window->textWindow->IsActive())
+    if (const UIText* window = UiPart(&UIManager::uiText); window && window->label->IsLive())
         state.text = window->label->text;
-    if (const UIItem* bar = ItemBar()) {
+    if (const UIItem* bar = UiPart(&UIManager::uiItem)) {
         state.items = bar->itemBoxStates;
         std::erase(state.items, UIItem::ITEM_STATE_NONE);
         state.selected = bar->SelectedItem();
-    }
-    // The hint panel asks in the same way whenever it opens.
-    for (HintController* hints : world.Root().FindAll<HintController>()) {
-        hints->CsVHintLoadedMake();
-        if (!hints->hintlist.empty())
-            state.hint = hints->hintlist.front();
     }
     for (const engine::AudioSource* source : world.Root().FindAll<engine::AudioSource>())
         if (source->IsPlaying() && IsMusic(*source))
@@ -60,22 +59,23 @@ bool IsMusic(const engine::AudioSource& source) {
 }
 
 std::string OpenDialogue() {
-    return Window() ? Window()->textID : "";
+    const UIText* window = UiPart(&UIManager::uiText);
+    return window ? window->textID : "";
 }
 
 engine::Vec2 PixelThatReadsOn() {
-    const UIInteract& buttons = *UIManager::instance->uiInteract;
-    for (const Ref<Button>& button : {buttons.backButton, buttons.closeButton})
-        if (button->Object().IsActive())
+    const UIInteract& bar = *UIManager::instance->uiInteract;
+    for (const auto& button : {bar.tapButton, bar.backButton, bar.closeButton})
+        if (button->IsLive())
             return headless::PixelReaching(button->Object());
-    return headless::PixelReaching(buttons.tapButton->Object());
+    throw std::runtime_error("the dialogue " + OpenDialogue() + " shows no button to go on with");
 }
 
 const engine::SceneObject& ItemBox(const std::string& id) {
-    if (const UIItem* bar = ItemBar())
+    if (const UIItem* bar = UiPart(&UIManager::uiItem))
         for (std::size_t box = 0; box < bar->itemBoxStates.size(); ++box)
             if (bar->itemBoxStates[box] == id)
-                return bar->itemBoxList[box]->Object();
+                return bar->itemBoxList.at(box)->Object();
     throw std::runtime_error(id + " is not in the bar");
 }
 
