@@ -1,0 +1,82 @@
+#include "sdk/Save/XPlayerPrefsSaveModel.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "sdk/Framework/Base64.h"
+#include "sdk/Save/SaveContainer.h"
+
+namespace com::mirvok::orvanes {
+
+using namespace engine;
+
+bool XPlayerPrefsSaveModel::HasKey(std::string_view key) const {
+    bool found = false;
+    ForEach(*this, [&](const char*, const auto& pool) { found |= pool.contains(key); });
+    return found;
+}
+
+void XPlayerPrefsSaveModel::RemoveKey(const std::string& key) {
+    isChanged = true;
+    ForEach(*this, [&](const char*, auto& pool) { pool.erase(key); });
+}
+
+void XPlayerPrefsSaveModel::DeleteAll() {
+    isChanged = true;
+    ForEach(*this, [](const char*, auto& pool) { pool.clear(); });
+}
+
+void XPlayerPrefsSaveModel::LoadFromData(const std::filesystem::path& path, const std::string& fileName) {
+    isChanged = true;
+    const std::filesystem::path file = path / fileName;
+    if (std::error_code unreachable; !exists(file, unreachable) && !unreachable)
+        return;
+
+    bool sound = false;
+    RunGuarded(fileName, [&] {
+        const auto bytes = ReadFile(file);
+        if (!bytes)
+            throw std::runtime_error("the save cannot be read");
+        sound = TakeOver(*bytes);
+    });
+    if (!sound) {
+        isLoaded = true;
+        LoadFromBackup(fileName);
+    }
+}
+
+void XPlayerPrefsSaveModel::LoadFromBackup(const std::string& fileName) {
+    try {
+        TakeOver(FromBase64(Preferences::Get().GetString(fileName + BK_SUFFIX)));
+    } catch (const std::exception&) {
+        return; // With both copies gone, the store begins anew.
+    }
+}
+
+bool XPlayerPrefsSaveModel::TakeOver(std::string_view container) {
+    const auto payload = UnpackContainer(container);
+    if (payload)
+        static_cast<SavePools&>(*this) = ReadPayload(*payload);
+    return payload.has_value();
+}
+
+void XPlayerPrefsSaveModel::Save(const std::filesystem::path& path, const std::string& fileName,
+                                 const std::function<void()>& onComplete) {
+    if (!isChanged)
+        return;
+    RunGuarded(fileName, [&] {
+        const std::string payload = WritePayload(*this, isLoaded);
+        if (const std::int32_t crc = ChecksumOf(payload); crc != lastCrc) {
+            const std::string container = PackContainer(payload);
+            Preferences::Get().SetString(fileName + BK_SUFFIX, ToBase64(container));
+            Preferences::Get().Save();
+            WriteFileAtomically(path / fileName, container);
+            lastCrc = crc;
+        }
+        isChanged = false;
+    });
+    if (!isChanged && onComplete)
+        onComplete();
+}
+
+} // namespace com::mirvok::orvanes
