@@ -39,7 +39,7 @@ void Application::Step(double seconds) {
     Save();
 
     if ((preferences.HasFailed() || databases.HasFailed()) && !std::exchange(toldOfFailedSave, true))
-        Host::Get().ShowMessage("セーブできません", "保存先に書きこめませんでした。このまま遊べますが、"
+        Host::Get().ShowMessage("セーブできません", "保存先に書きこめませんでした。\nこのまま遊べますが、\n"
                                                     "終了すると進み具合は残りません。\n" +
                                                         Host::Get().info.dataPath.string());
 }
