@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "sdk/Framework/GameEventMgr.h"
+#include "sdk/Trackers/OrvanesTrackerMgr.h"
 
 namespace com::mirvok::orvanes {
 namespace {
@@ -11,6 +12,10 @@ float timeScale = 1;
 const engine::WhenRunEnds FORGET([] { isGamePause = false; });
 
 } // namespace
+
+void OrvanesSystem::InitAllSystem() {
+    OrvanesTrackerMgr::Instance().Init();
+}
 
 void OrvanesSystem::SetGamePauseActive(bool pause) {
     engine::Clock& clock = engine::Clock::Get();

@@ -17,10 +17,7 @@ constexpr const char* START_COUNT_KEY = "APPSTART_TIMES";
 constexpr int FIRST_RATING_START = 3;
 constexpr int LAST_RATING_START = 5;
 
-const WhenRunEnds FORGET([] {
-    VantoRec::app_start_times = 0;
-    SetLogEnabled(true);
-});
+const WhenRunEnds FORGET([] { VantoRec::app_start_times = 0; });
 
 } // namespace
 

@@ -1,7 +1,6 @@
 #include "sdk/Camera/CameraAspectComponents.h"
 
 #include "engine/core/Fields.h"
-#include "engine/core/World.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 
@@ -35,5 +34,5 @@ void CameraAspectComponents::OnCreate() {
         viewport = {bar, 0, ToHundredths(share), 1};
     else if (design < screen)
         viewport = {0, bar, 1, ToHundredths(share)};
-    World::Get().Remove(*this);
+    SetEnabled(false);
 }

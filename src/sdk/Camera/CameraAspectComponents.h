@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.h"
 
-/// Narrows the viewport of its object's camera to the shape of the design, and then removes itself. The engine leaves
-/// the bars beside the main camera's viewport black.
+/// Narrows the viewport of its object's camera to the shape of the design, and then switches itself off. The engine
+/// leaves the bars beside the main camera's viewport black.
 class CameraAspectComponents final : public engine::Component {
 public:
     float _sizeH = 1136;
