@@ -57,28 +57,40 @@
 #include "game/Scripts/YorunStage07.h"
 #include "game/Scripts/YorunStage08.h"
 #include "game/Scripts/YorunTitleManager.h"
+#include "library/AdManager.h"
+#include "library/AppInit.h"
+#include "library/BgAds.h"
 #include "library/BootController.h"
 #include "library/CSVReader/HttpCsvLoader.h"
 #include "library/DrawCanvas/Draw.h"
 #include "library/DrawCanvas/DrawSurface.h"
+#include "library/FadeManagerLib.h"
 #include "library/HintController.h"
 #include "library/MainController.h"
 #include "library/ServiceButtons.h"
+#include "library/StageManager.h"
 #include "library/Utilitie.h"
+#include "library/WaitAdview.h"
 #include "library/db/QueryManager.h"
 #include "library/db/Stage_query.h"
 #include "library/myFade.h"
+#include "sdk/SdkComponents.h"
 
 namespace app {
 
 engine::ComponentTable Components() {
     engine::ComponentTable table;
     engine::AddEngineComponents(table);
+    com::mirvok::orvanes::AddSdkComponents(table);
 
     // The library.
+    table.Add<AdManager>("AdManager");
+    table.Add<AppInit>("AppInit");
+    table.Add<BgAds>("BgAds");
     table.Add<BootController>("BootController");
     table.Add<Draw>("Draw");
     table.Add<DrawSurface>("DrawSurface");
+    table.Add<FadeManagerLib>("FadeManagerLib");
     table.Add<HintController>("HintController");
     table.Add<HttpCsvLoader>("HttpCsvLoader");
     table.Add<MainController>("MainController");
@@ -86,8 +98,10 @@ engine::ComponentTable Components() {
     table.Add<Report>("Report");
     table.Add<Review>("Review");
     table.Add<Sns>("Sns");
+    table.Add<StageManager>("StageManager");
     table.Add<Stage_query>("Stage_query");
     table.Add<Utilitie>("Utilitie");
+    table.Add<WaitAdview>("WaitAdview");
     table.Add<myFade>("myFade");
     table.Add<myFadeSprite>("myFadeSprite");
 

@@ -3,6 +3,7 @@
 #include "app/Components.h"
 #include "desktop/CurlHttp.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/DesktopJava.h"
 #include "desktop/Machine.h"
 #include "desktop/OpenAlDevice.h"
 #include "desktop/SdlApplication.h"
@@ -17,7 +18,7 @@ engine::Scenes ScenesOf(Program program) {
 }
 
 std::unique_ptr<engine::JavaBridge> CreateJavaBridge() {
-    return std::make_unique<engine::JavaBridge>();
+    return std::make_unique<desktop::DesktopJava>();
 }
 
 int PlayInWindow(Program program) try {
@@ -32,6 +33,8 @@ int PlayInWindow(Program program) try {
     desktop::CurlHttp http;
     const auto java = CreateJavaBridge();
     const auto [width, height] = window.PixelSize();
+    // The terminal stays quiet unless the boot scene's VantoRec switches the log on.
+    engine::SetLogEnabled(false);
     desktop::SdlApplication run(ScenesOf(program), window.Renderer(), width, height);
     window.Run(run.application);
     return EXIT_SUCCESS;

@@ -1,0 +1,65 @@
+#include "app/Components.h"
+#include "engine/storage/Files.h"
+#include "library/MainController.h"
+#include "library/Utilitie.h"
+#include "library/myFade.h"
+#include "support/TestApplication.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+struct AppServices : testing::Test {
+    void Press(const std::string& service) {
+        app.Load("objects: {UI: {Canvas: {}, children: {Service: {Image: {}, Button: {}, " + service + "}}}}");
+        app.Tap("Service");
+        app.Settle();
+    }
+
+    support::TestApplication app{app::Components()};
+};
+
+TEST_F(AppServices, ButtonsOpenTheMailAndTheStore) {
+    Press("Report: {}");
+    Press("Review: {}");
+    const std::string mail = "mailto:support@example.com?subject=%E3%81%8A%E5%95%8F%E3%81%84%E5%90%88%E3%82%8F%E3%81%9B"
+                             "&body=%0A%0A" +
+                             engine::PercentEncode("---------以下の内容はそのままで---------\nOS       : Android\n"
+                                                   "アプリ       : yorun\nversion      : 1.1.7\nLanguage : Japanese\n");
+    EXPECT_THAT(app.host.urls, testing::ElementsAre(mail, links::STORE_ANDROID));
+}
+
+TEST_F(AppServices, SharingTakesACopyOfTheIconOrGoesOnWithoutIt) {
+    Press("Sns: {snstype: line, isOpen: true, isSend: true}");
+    EXPECT_THAT(app.host.urls, testing::ElementsAre(links::LINE));
+    EXPECT_EQ(app.host.shares.at(0).picture, app.host.info.dataPath / "icon.png");
+    EXPECT_EQ(engine::ReadFile(app.host.shares[0].picture).value(), engine::Assets::Get().ReadPackageFile("icon.png"));
+
+    app.host.info.packagePath /= "nowhere";
+    Press("Sns: {isSend: true}");
+    EXPECT_EQ(app.host.shares.at(1).text, std::string(MainController::SNSMESSAGE) + links::STORE_ANDROID);
+    EXPECT_EQ(app.host.shares[1].picture, "");
+}
+
+TEST_F(AppServices, FadesGoByFramesAndEndOnce) {
+    app.Load("objects: {Picture: {Image: {}}, Bare: {}, Figure: {SpriteRenderer: {}, myFadeSprite: {speed: 0.25}}}");
+    const Ref picture(&app.Object("Picture"));
+    Utilitie::FadeOut(*picture, true);
+    Utilitie::FadeOut(app.Object("Bare"), true);
+    EXPECT_TRUE(app.Object("Bare").Components().empty());
+
+    int ends = 0;
+    auto& figure = app.Get<myFadeSprite>("Figure");
+    figure.InitFade();
+    figure.isFadeIn = true;
+    figure.onCompleteFadeIn = [&] { ++ends; };
+
+    app.Step(3);
+    EXPECT_FLOAT_EQ(picture->Get<Image>().color.a, 0.98F);
+    app.Step(98);
+    EXPECT_FALSE(picture);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(app.Get<SpriteRenderer>("Figure").color.a, 0.75F);
+}
+
+} // namespace
