@@ -39,8 +39,8 @@ JavaBytes ReadAssetBytes(const std::filesystem::path& name) {
 /// The other commands are for store services, of which a desktop has none.
 void RunCommand(int code) {
     if (code == AGE_RATING_COMMAND)
-        Host::Get().ShowMessage("対象年齢について", "8歳以上の方を対象にした、なぞ解きの物語です。\n"
-                                                    "幽霊や、家族との別れをえがく場面があります。\n"
+        Host::Get().ShowMessage("対象年齢について", "8歳以上の方に向けた物語です。\n"
+                                                    "幽霊や、家族との別れをえがいています。\n"
                                                     "課金や、ほかの人との通信はありません。");
 }
 

@@ -3,6 +3,7 @@
 #include "library/MainController.h"
 #include "library/Utilitie.h"
 #include "library/myFade.h"
+#include "playtest/Player.h"
 #include "support/TestApplication.h"
 
 #include <gmock/gmock.h>
@@ -60,6 +61,20 @@ TEST_F(AppServices, FadesGoByFramesAndEndOnce) {
     EXPECT_FALSE(picture);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(app.Get<SpriteRenderer>("Figure").color.a, 0.75F);
+}
+
+TEST(TitleServices, EveryButtonReachesTheDesktop) {
+    playtest::Player player;
+    player.Settle();
+    for (const char* button : {"PolicyButton", "ContactButton", "ReviewButton", "ShareButton", "RatingButton"}) {
+        player.Tap(button);
+        player.Settle();
+    }
+    player.CheckLog();
+    EXPECT_THAT(player.host.urls,
+                testing::ElementsAre(links::PUBLISHER, testing::StartsWith("mailto:"), links::STORE_ANDROID));
+    EXPECT_EQ(player.host.shares.size(), 1U);
+    EXPECT_EQ(player.host.messages.at(0).title, "対象年齢について");
 }
 
 } // namespace

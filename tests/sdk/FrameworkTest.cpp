@@ -88,15 +88,17 @@ TEST_F(Framework, ListenersComeAndGoDuringARound) {
 }
 
 TEST_F(Framework, ASecondPauseKeepsTheFirstTimeScale) {
-    app.Load("objects: {Music: {AudioSource: {}, SoundPauseComponents: {CAudiosources: [Music]}}}");
+    SceneObject& object = World::Get().Create("Music");
+    auto& music = object.Add<AudioSource>();
+    object.Add<SoundPauseComponents>().CAudiosources = {nullptr, music};
     Clock::Get().timeScale = 2;
     OrvanesSystem::SetGamePauseActive(true);
     OrvanesSystem::SetGamePauseActive(true);
     EXPECT_EQ(Clock::Get().timeScale, 0);
-    EXPECT_EQ(app.Get<AudioSource>("Music").pitch, 0);
+    EXPECT_EQ(music.pitch, 0);
     OrvanesSystem::SetGamePauseActive(false);
     EXPECT_EQ(Clock::Get().timeScale, 2);
-    EXPECT_EQ(app.Get<AudioSource>("Music").pitch, 1);
+    EXPECT_EQ(music.pitch, 1);
 }
 
 TEST_F(Framework, OnlyAChangeOfFocusWhilePausedRunsTheBoundActions) {

@@ -86,7 +86,7 @@ void SceneDraft::Describe(SceneObject& object, const Value& description) {
         CopyInto(object, original);
     }
     ForEachEntry(description, [&](const Value& key, const Value& value) {
-        if (std::isupper(static_cast<unsigned char>(key.text[0])))
+        if (std::ranges::any_of(key.text, [](unsigned char letter) { return std::isupper(letter); }))
             PlanComponent(object, key, value);
         else if (key.text != "like")
             Set(object, key, Plain(value));
