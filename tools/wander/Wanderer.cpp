@@ -66,7 +66,7 @@ void Wanderer::Act(const playtest::State& state) {
     } else if (!canLeave && Chance(1)) {
         const engine::Vec2 from = AnyPixel();
         hands.Drag(from, AnyPixel());
-    } else if (!state.view.empty() && state.dialogue.empty() && Chance(4)) {
+    } else if (!state.view.empty() && state.dialogue.empty() && Chance(15)) {
         SolvePuzzleInReach(hands, random);
     } else {
         PressSomething(state);
