@@ -1,0 +1,188 @@
+#include "Commons/Scripts/SoundAssets/SoundManager.h"
+#include "engine/core/World.h"
+#include "engine/graphics/Screen.h"
+#include "engine/storage/Preferences.h"
+#include "playtest/Player.h"
+#include "sdk/GameConsts.h"
+
+#include <gmock/gmock.h>
+
+using namespace std::string_literals;
+using engine::Preferences;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace {
+
+class Menus : public testing::Test {
+protected:
+    void TearDown() override { player.CheckLog(); }
+
+    void Enter(const std::string& scene) {
+        engine::World::Get().LoadScene(scene);
+        player.Settle();
+    }
+
+    void Press(const std::string& name) {
+        player.Tap(name);
+        player.Settle();
+    }
+
+    /// The names that hold `part`, of all that a press can reach.
+    std::vector<std::string> Reachable(const std::string& part) const {
+        std::vector<std::string> names;
+        for (const headless::Target& target : player.Look().targets)
+            if (target.name.find(part) != std::string::npos)
+                names.push_back(target.name);
+        return names;
+    }
+
+    static std::vector<std::string> ShownUnder(const engine::SceneObject& parent) {
+        std::vector<std::string> names;
+        for (const auto& child : parent.Children())
+            if (child->IsActive())
+                names.push_back(child->name);
+        return names;
+    }
+
+    static engine::SceneObject& Pictures() { return *engine::World::Get().FindObject("Pictures"); }
+    static bool IsShown(const std::string& name) { return engine::World::Get().FindObject(name) != nullptr; }
+
+    playtest::Player player;
+};
+
+} // namespace
+
+TEST_F(Menus, TheTitleShowsAndPlaysTheLastEnding) {
+    struct Case {
+        int ending;
+        std::string picture;
+        std::string music;
+    };
+    for (const Case& c : {Case{0, "Nightfall", "title"}, {2, "Treasure", "wakai"}, {1, "Farewell", "title"}}) {
+        SCOPED_TRACE(c.ending);
+        Preferences::Get().SetInt("Ending", c.ending);
+        Enter("Title");
+        for (const std::string picture : {"Nightfall", "Farewell", "Treasure"})
+            EXPECT_EQ(IsShown(picture), picture == c.picture) << picture;
+        EXPECT_THAT(player.Look().music, ElementsAre(c.music));
+        EXPECT_EQ(Reachable("OmakeButton").empty(), c.ending == 0);
+    }
+}
+
+TEST_F(Menus, TheTitlesHeaderClearsTheTopInsetOnly) {
+    const auto heightOfRatingButton = [this](float top, float bottom) {
+        engine::Screen::Get().topInset = top;
+        engine::Screen::Get().bottomInset = bottom;
+        Enter("Title");
+        return headless::PixelReaching("RatingButton").y;
+    };
+    const float plain = heightOfRatingButton(0, 0);
+    EXPECT_NEAR(heightOfRatingButton(90, 30), plain + 90, 1);
+}
+
+TEST_F(Menus, TheTitleTakesOnlyTheFirstChoice) {
+    player.Settle();
+    const engine::Vec2 start = headless::PixelReaching("StartButton");
+    player.Tap("LoadButton");
+    player.Tap(start);
+    player.Settle();
+    EXPECT_EQ(player.Look().scene, "Select");
+}
+
+TEST_F(Menus, TheTitlesSmallButtonsReachTheHost) {
+    player.Settle();
+    Press("RatingButton");
+    EXPECT_THAT(player.host.messages, ElementsAre(Field(&headless::RecordingHost::Notice::title, "対象年齢について")));
+    for (const char* button : {"PolicyButton", "ContactButton", "ReviewButton", "ShareButton"})
+        Press(button);
+    EXPECT_THAT(player.host.urls, ElementsAre(GameConsts::GAME_PP_URL(), StartsWith("mailto:"), HasSubstr("store")));
+    EXPECT_EQ(player.host.shares.size(), 1U);
+}
+
+TEST_F(Menus, TheSelectAndTheGalleryApplyTheStoredMutes) {
+    for (const char* scene : {"Select", "Galary"}) {
+        for (const bool musicOff : {true, false}) {
+            SCOPED_TRACE(scene);
+            Preferences::Get().SetString("System_MuteBGM", musicOff ? "True" : "False");
+            Preferences::Get().SetString("System_MuteSE", musicOff ? "False" : "True");
+            Enter(scene);
+            EXPECT_EQ(SoundManager::instance->isMuteBGM, musicOff);
+            EXPECT_EQ(SoundManager::instance->isMuteSE, !musicOff);
+        }
+    }
+}
+
+TEST_F(Menus, AClearOpensTheNextStageAndNoOther) {
+    Preferences::Get().SetInt("ClearStage3", 1);
+    Preferences::Get().SetInt("ClearStage7", 1);
+    std::vector<std::string> opened;
+    for (int stage = 1; stage <= 8; ++stage) {
+        Enter("Select");
+        Press("Stage0" + std::to_string(stage));
+        if (player.Look().scene != "Select")
+            opened.push_back(player.Look().scene);
+    }
+    EXPECT_THAT(opened, ElementsAre("Stage01", "Stage04", "Stage08"));
+}
+
+TEST_F(Menus, TheGalleryOpensOnlyTheEndingsReached) {
+    for (const auto& [reached, other] : {std::pair{"1", "2"}, {"2", "1"}}) {
+        Preferences::Get().SetInt("Ending", std::stoi(reached));
+        Preferences::Get().SetInt("Ending"s + other, 0);
+        Enter("Title");
+        Press("OmakeButton");
+        EXPECT_THAT(Reachable("Page"), ElementsAre("NextPage"));
+        Press("NextPage");
+        Press("NextPage");
+        EXPECT_THAT(Reachable("Page"), ElementsAre("PreviousPage"));
+
+        Press("Ending0"s + other);
+        EXPECT_THAT(ShownUnder(Pictures()), IsEmpty());
+        Press("Ending0"s + reached);
+        EXPECT_THAT(ShownUnder(Pictures()), ElementsAre("Ending0"s + reached));
+
+        Press("ClosePicture");
+        Press("TitleButton");
+        EXPECT_EQ(player.Look().scene, "Title");
+    }
+}
+
+TEST_F(Menus, APicturesVariantsAreBrowsedAndBeginAgainWhenItIsReopened) {
+    Enter("Galary");
+    const engine::SceneObject& shrine = Pictures().Child("Screen06");
+    Press("NextPage");
+    Press("Screen06");
+    EXPECT_THAT(ShownUnder(*engine::World::Get().FindObject("Names")), ElementsAre("Screen06"));
+    EXPECT_TRUE(IsShown("MoreVariants"));
+    Press("NextVariant");
+    Press("NextVariant");
+    EXPECT_THAT(ShownUnder(shrine), ElementsAre("Sweeping"));
+    EXPECT_THAT(Reachable("Variant"), ElementsAre("PreviousVariant"));
+    Press("PreviousVariant");
+    EXPECT_THAT(ShownUnder(shrine), ElementsAre("Priest"));
+
+    Press("ClosePicture");
+    Press("Screen06");
+    EXPECT_THAT(ShownUnder(shrine), ElementsAre("Empty"));
+    EXPECT_THAT(Reachable("Variant"), ElementsAre("NextVariant"));
+
+    Press("ClosePicture");
+    Press("Screen04");
+    EXPECT_THAT(ShownUnder(Pictures()), ElementsAre("Screen04"));
+    EXPECT_THAT(Reachable("Variant"), IsEmpty());
+    EXPECT_FALSE(IsShown("MoreVariants"));
+}
+
+TEST_F(Menus, ATapAnywhereOnAPictureBringsItsOverlayBack) {
+    Enter("Galary");
+    Press("Screen00");
+    Press("HideOverlay");
+    EXPECT_THAT(Reachable(""), ElementsAre("Screen00"));
+    Press("Screen00");
+    Press("ClosePicture");
+    EXPECT_THAT(ShownUnder(Pictures()), IsEmpty());
+}
