@@ -16,6 +16,8 @@ public:
     /// The notice that no video could be shown.
     Ref<SceneObject> HintErrWindow;
 
+    /// The hint sheet; a hint number is the index of its row.
+    std::vector<CSVReader::Row> res;
     /// The four cells of the current hint's row; each list holds one text or none.
     std::vector<std::string> progresslist;
     std::vector<std::string> hintlist;
@@ -48,7 +50,4 @@ protected:
 private:
     Routine HintLoad();
     void CSVHintLoaded(const std::string& csvtext);
-
-    /// The hint sheet; a hint number is the index of its row.
-    std::vector<CSVReader::Row> res;
 };

@@ -1,7 +1,7 @@
 #include "playtest/State.h"
 
-#include "Commons/Scripts/BaseAssets/BaseConstant.h"
 #include "Commons/Scripts/GameManager.h"
+#include "Commons/Scripts/SoundAssets/SoundManager.h"
 #include "Commons/Scripts/UIAssets/UIInteract.h"
 #include "Commons/Scripts/UIAssets/UIManager.h"
 #include "engine/audio/AudioSource.h"
@@ -9,7 +9,6 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "library/HintController.h"
-#include "library/MainController.h"
 #include "library/db/QueryManager.h"
 
 namespace playtest {
@@ -23,9 +22,7 @@ T* UiPart(engine::Ref<T> UIManager::*part) {
 
 /// Asks the database and not the hint controller, whose texts are only as new as the last opening of its panel.
 std::string CurrentHint(const HintController& hints) {
-    if (!MainController::assetBundleComplete)
-        return "";
-    const auto rows = CSVReader::ParseCSV(MainController::Resource(BaseConstant::SHEET_NAME_HINT));
+    const auto& rows = hints.res;
     const auto number = static_cast<std::size_t>(hints.querymanager->GetNoClearHintno(hints.stagenum));
     return number < rows.size() && rows[number].size() > 1 ? rows[number][1] : "";
 }
@@ -47,9 +44,10 @@ State Observe() {
         std::erase(state.items, UIItem::ITEM_STATE_NONE);
         state.selected = bar->SelectedItem();
     }
-    for (const engine::AudioSource* source : world.Root().FindAll<engine::AudioSource>())
-        if (source->IsPlaying() && IsMusic(*source))
-            state.music.push_back(source->Object().name);
+    if (const SoundManager* sounds = SoundManager::instance.Get())
+        for (const SoundManager::Source& source : sounds->bgmSourceList)
+            if (source->IsPlaying())
+                state.music.push_back(source->Object().name);
     return state;
 }
 

@@ -27,9 +27,13 @@ bool SwallowsPresses(const headless::Target& target) {
     return target.name == "Blocker" || target.name == "Backdrop" || target.name == "Transition";
 }
 
-/// These take the player's time and move the story no further.
+/// These are always at hand, and would take up all the player's time.
 bool IsAside(const std::string& name) {
-    return name.ends_with("Button") && name != "ClearButton";
+    return name.starts_with("ItemBox") || (name.ends_with("Button") && name != "ClearButton");
+}
+
+bool Reaches(const playtest::State& state, const std::string& name) {
+    return std::ranges::find(state.targets, name, &headless::Target::name) != state.targets.end();
 }
 
 int CurrentHint(int stage) {
@@ -57,7 +61,7 @@ bool Wanderer::IsCleared() const {
 
 void Wanderer::Act(const playtest::State& state) {
     // The menu's way to the title would end the run, so no blind press is made while that could be hit.
-    const bool canLeave = std::ranges::any_of(state.targets, [](const auto& each) { return each.name == "MenuTitle"; });
+    const bool canLeave = Reaches(state, "MenuTitle");
     if (Chance(1)) {
         hands.Do("pause");
         hands.Do("resume");
@@ -68,6 +72,12 @@ void Wanderer::Act(const playtest::State& state) {
         hands.Drag(from, AnyPixel());
     } else if (!state.view.empty() && state.dialogue.empty() && Chance(15)) {
         SolvePuzzleInReach(hands, random);
+    } else if (!state.dialogue.empty() && Reaches(state, "TapCatcher") && Chance(25)) {
+        hands.Do("read");
+    } else if (!state.items.empty() && Chance(20)) {
+        const std::string& item = state.items[random() % state.items.size()];
+        if (Reaches(state, playtest::ItemBox(item).name))
+            hands.Do("item " + item);
     } else {
         PressSomething(state);
     }
@@ -79,7 +89,7 @@ void Wanderer::PressSomething(const playtest::State& state) {
     for (const headless::Target& target : state.targets) {
         const double interest = SwallowsPresses(target) || IsAside(target.name) ? 0.01 : 1;
         const bool leadsOn = target.name == "TapCatcher" || target.name.ends_with("Close");
-        const double fresh = leadsOn ? 0.3 : 0.05 + 1.0 / (1 + 4 * tries[situation + target.name]);
+        const double fresh = leadsOn ? 0.3 : 0.1 + 1.0 / (1 + 4 * tries[situation + target.name]);
         appeal.push_back(target.name == "MenuTitle" ? 0 : interest * fresh);
     }
     if (appeal.empty())
