@@ -79,7 +79,9 @@ void Scheduler::StopInactive() {
 }
 
 bool Scheduler::IsBusy() const {
-    return std::ranges::any_of(routines, [](const auto& routine) { return routine->status == Status::Running && routine->alarm && !routine->alarm->idle; });
+    return std::ranges::any_of(routines, [](const auto& routine) {
+        return routine->status == Status::Running && routine->alarm && !routine->alarm->idle;
+    });
 }
 
 } // namespace engine

@@ -18,8 +18,8 @@ public:
     /// the last frame showed always stays.
     void BeginFrame(std::size_t budget);
 
-    /// The texture for the present frame. While it is being decoded, the size at which the sprite was just shown stands in
-    /// if `anySize` allows it; else there is none.
+    /// The texture for the present frame. While it is being decoded, the size at which the sprite was just shown stands
+    /// in if `anySize` allows it; else there is none.
     std::shared_ptr<const Texture> Get(const Rendition& rendition, bool anySize);
     /// Has it decoded when nothing more urgent is left.
     void Foresee(const Rendition& rendition) { Want(rendition); }
