@@ -25,13 +25,6 @@ constexpr int SMALLEST_HEIGHT = 360;
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-/// Without a graphics card, OpenGL is emulated at far greater cost than SDL's own software renderer.
-bool HasGraphicsCard() {
-    std::error_code ignored;
-    return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
-                               [&](const char* device) { return std::filesystem::exists(device, ignored); });
-}
-
 /// As tall as fits the display with room for a title bar, and a multiple of 3 so that 2:3 is exact.
 int FittingHeight() {
     SDL_Rect usable{0, 0, 1920, 1080};
@@ -41,6 +34,12 @@ int FittingHeight() {
 }
 
 } // namespace
+
+bool HasGraphicsCard() {
+    std::error_code ignored;
+    return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                               [&](const char* device) { return std::filesystem::exists(device, ignored); });
+}
 
 Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -14,6 +14,9 @@ class Application;
 
 namespace desktop {
 
+/// Without a graphics card, OpenGL is emulated at far greater cost than SDL's own software renderer.
+bool HasGraphicsCard();
+
 /// The game's resizable portrait window, and the loop that runs an application in it. Minimising and restoring it
 /// are the application's pause and resume.
 class Window {

@@ -12,13 +12,18 @@ using engine::Pointer;
 HeadlessApplication::HeadlessApplication(engine::Scenes scenes, Options options)
     : host(desktop::DescribeMachine(options.data.empty() ? temporaryData.Path() : absolute(options.data),
                                     options.content)),
-      scenes(std::move(scenes)), options(options), screen(options.width, options.height) {
+      scenes(std::move(scenes)), options(options) {
+    if (!engine::AudioDevice::Exists())
+        silence.emplace();
+    if (!options.renderer)
+        this->options.renderer = &screen.emplace(options.width, options.height).Renderer();
     host.info.language = engine::Language::Japanese;
     Restart();
 }
 
 void HeadlessApplication::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
+        stepping.Raise();
         Application().Step(1.0 / FRAMES_PER_SECOND);
         stepped.Raise();
     }
@@ -77,7 +82,7 @@ void HeadlessApplication::Resume() {
 }
 
 void HeadlessApplication::Restart() {
-    run.emplace(scenes, screen.Renderer(), options.width, options.height);
+    run.emplace(scenes, *options.renderer, options.width, options.height);
 }
 
 void HeadlessApplication::Shot(const std::filesystem::path& file) {

@@ -17,6 +17,8 @@ struct Options {
     std::filesystem::path content = desktop::ContentFolder();
     int width = 720;
     int height = 1280;
+    /// Draws here, as in a real window of that size. Default: into memory.
+    SDL_Renderer* renderer = nullptr;
 };
 
 /// The real engine with no window, sound card or network, at a fixed 60 frames to the game second and as fast as the
@@ -58,7 +60,8 @@ private:
 
 public:
     RecordingHost host;
-    /// Raised after every frame.
+    /// Raised before and after every frame.
+    engine::Event<> stepping;
     engine::Event<> stepped;
 
 protected:
@@ -71,8 +74,9 @@ private:
     engine::Scenes scenes;
     Options options;
     engine::Http http;
-    engine::AudioDevice audio;
-    Offscreen screen;
+    /// Unless the owner has opened a device of its own.
+    std::optional<engine::AudioDevice> silence;
+    std::optional<Offscreen> screen;
     std::optional<desktop::SdlApplication> run;
 };
 

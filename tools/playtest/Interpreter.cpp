@@ -131,14 +131,15 @@ void Interpreter::Execute(const std::string& command, const std::string& rest) {
     constexpr float LONGEST_WAIT = 24 * 60 * 60;
     const std::vector<float> numbers = Numbers(rest);
     const auto is = [&](std::string_view name, bool argumentsFit) { return command == name && argumentsFit; };
+    const auto pixel = [&](std::size_t at) { return engine::Vec2(numbers[at], numbers[at + 1]) * pixelScale; };
     const bool bare = rest.empty();
 
     if (is("tap", numbers.size() == 2))
-        player.Tap(engine::Vec2(numbers[0], numbers[1]));
+        player.Tap(pixel(0));
     else if (is("tap", !bare))
         player.Tap(rest);
     else if (is("drag", numbers.size() == 4))
-        player.Drag({numbers[0], numbers[1]}, {numbers[2], numbers[3]});
+        player.Drag(pixel(0), pixel(2));
     else if (is("item", !bare))
         player.TapItem(rest);
     else if (is("wait", numbers.size() == 1 && numbers[0] >= 0 && numbers[0] <= LONGEST_WAIT))

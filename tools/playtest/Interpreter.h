@@ -11,6 +11,9 @@ class Interpreter {
 public:
     Interpreter(Player& player, std::ostream& answers) : player(player), answers(answers) {}
 
+    /// Multiplies the pixels that commands name, for a script that was written for a screen of another size.
+    float pixelScale = 1;
+
     /// Stops at the first command that fails, and raises "file:line: why".
     void RunScript(const std::filesystem::path& file);
 

@@ -160,6 +160,10 @@ bool Renderer::IsLoading() const {
     return state->pictures.IsLoading() || !state->foreseen.empty();
 }
 
+bool Renderer::IsHeldBack() const {
+    return !state->next.IsComplete();
+}
+
 void Renderer::Prefetch(SceneObject& object) {
     std::erase(state->foreseen, Ref(object));
     if (state->foreseen.size() == MOST_FORESEEN)

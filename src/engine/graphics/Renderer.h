@@ -22,6 +22,8 @@ public:
     void Invalidate();
     /// Whether pictures are on their way, so that Draw has more to do even if the scene stands still.
     bool IsLoading() const;
+    /// Whether the last Draw left the frame before it on the screen, for want of a picture.
+    bool IsHeldBack() const;
 
     /// Asks for the pictures of `object` and of all below it, active or not, to be decoded ahead of need.
     void Prefetch(SceneObject& object);
