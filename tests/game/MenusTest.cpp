@@ -48,7 +48,7 @@ protected:
         return names;
     }
 
-    static engine::SceneObject& Pictures() { return *engine::World::Get().FindObject("Pictures"); }
+    static engine::SceneObject& Pictures() { return engine::World::Get().Root().Child("Pictures"); }
     static bool IsShown(const std::string& name) { return engine::World::Get().FindObject(name) != nullptr; }
 
     playtest::Player player;
