@@ -37,7 +37,7 @@ int PlayInWindow(Program program) try {
     engine::SetLogEnabled(false);
     desktop::SdlApplication run(ScenesOf(program), window.Renderer(), width, height);
     window.Run(run.application);
-    return EXIT_SUCCESS;
+    return host.HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 } catch (const std::exception& error) {
     engine::LogError("{}", error.what());
     return EXIT_FAILURE;

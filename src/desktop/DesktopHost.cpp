@@ -42,14 +42,18 @@ void DesktopHost::Share(const std::string& text, const std::filesystem::path& pi
 }
 
 void DesktopHost::ShowMessage(const std::string& title, const std::string& text) {
-    engine::World::Get().Post([title, text] {
+    engine::World::Get().Post([this, title, text] {
         engine::SceneObject& notice =
             engine::SceneLoader::Get().Instantiate("shared/message", engine::World::Get().Root());
         notice.KeepAcrossScenes();
         const engine::SceneObject& sheet = notice.Child("Sheet");
         sheet.Child("Title").Get<engine::Label>().text = title;
         sheet.Child("Body").Child("Text").Get<engine::Label>().text = text;
-        sheet.Child("MessageClose").Get<engine::Button>().onClick.Subscribe(&notice, [&notice] { notice.Destroy(); });
+        sheet.Child("MessageClose").Get<engine::Button>().onClick.Subscribe(&notice, [this, &notice] {
+            notice.Destroy();
+            if (HasFailed())
+                Quit();
+        });
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include "Commons/Scripts/BaseAssets/BaseConstant.h"
 #include "engine/core/Fields.h"
-#include "engine/platform/Host.h"
 #include "engine/storage/Preferences.h"
 #include "library/CSVReader/HttpCsvLoader.h"
 #include "library/MainController.h"
@@ -42,10 +41,8 @@ void BootController::OnStart() {
 
 Routine BootController::DbSetup() {
     while (!MainController::assetBundleComplete) {
-        if (MainController::assetBundleFailed) {
-            Host::Get().Quit();
+        if (MainController::assetBundleFailed)
             co_return;
-        }
         co_await NextFrame();
     }
     for (const Table& table : TABLES)
@@ -55,7 +52,6 @@ Routine BootController::DbSetup() {
         dbManager->Transaction([this] { Import(); });
     } catch (const std::exception& error) {
         MainController::ReportBrokenData(error.what());
-        Host::Get().Quit();
         co_return;
     }
     // The flag follows the tables to the disk, so a launch that is cut short is simply a first launch again.
@@ -77,8 +73,8 @@ Routine BootController::CSVLoad(std::string sheetname) {
     httpcsvloader->CompleteHandler.Unsubscribe(this, &BootController::CSVLoaded);
 }
 
-void BootController::CSVLoaded(const std::string& csvtext) {
-    sheets[httpcsvloader->lastLoadSheet] = csvtext;
+void BootController::CSVLoaded(const std::string& csvtext, const std::string& sheetName) {
+    sheets[sheetName] = csvtext;
 }
 
 void BootController::Import() {

@@ -24,7 +24,7 @@ private:
     Routine DbSetup();
     /// Gets one sheet into `sheets`, if it can be had.
     Routine CSVLoad(std::string sheetname);
-    void CSVLoaded(const std::string& csvtext);
+    void CSVLoaded(const std::string& csvtext, const std::string& sheetName);
     /// Builds all three tables anew, keeping the unlocks that the old ones hold.
     void Import();
     static void GameStart();

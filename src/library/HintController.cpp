@@ -35,7 +35,7 @@ Routine HintController::HintLoad() {
     if (MainController::isHintLoadType == MainController::LoadType::Local) {
         CSVHintLoaded(MainController::Resource(BaseConstant::SHEET_NAME_HINT));
     } else {
-        httpcsvloader->HintCompleteHandler.Subscribe(this, &HintController::CSVHintLoaded);
+        httpcsvloader->HintCompleteHandler.Subscribe(this, [this](auto& text, auto&) { CSVHintLoaded(text); });
         httpcsvloader->CSVHintLoadStart();
     }
 }

@@ -47,7 +47,7 @@ public:
     /// The text of a loaded asset. Raises if it is not there.
     static const std::string& Resource(const std::string& key);
     static std::string AssetName(const std::string& key) { return std::string(APPNAME) + '_' + key + ".csv"; }
-    /// Tells the player, and the log, that the game's own data cannot be used.
+    /// Tells the player, and the log, that the game's own data cannot be used, which ends the run.
     static void ReportBrokenData(const std::string& reason);
 
 protected:

@@ -18,6 +18,17 @@ TEST(DesktopHost, AMessageStaysInFrontAcrossScenesUntilItIsClosed) {
     EXPECT_THROW(app.Tap("UI"), std::runtime_error);
     app.Tap("MessageClose");
     EXPECT_NO_THROW(app.Tap("UI"));
+    EXPECT_FALSE(host.IsQuitRequested());
+}
+
+TEST(DesktopHost, AFailureEndsTheRunOnlyOnceItsMessageIsClosed) {
+    support::TestApplication app;
+    DesktopHost host(app.host.info);
+    host.Fail("お知らせ", "本文");
+    app.Wait(1);
+    EXPECT_FALSE(host.IsQuitRequested());
+    app.Tap("MessageClose");
+    EXPECT_TRUE(host.IsQuitRequested() && host.HasFailed());
 }
 
 TEST(DesktopHost, OpensOnlyWebAndMailAddresses) {

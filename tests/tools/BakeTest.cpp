@@ -149,12 +149,13 @@ TEST_F(BakeTest, ABrokenPictureIsReportedWithFileAndLine) {
 }
 
 TEST_F(BakeTest, OtherBrokenSourcesAreReportedWithFileAndLine) {
-    const std::string row = "a,System,,Top,None,,,Hello\n", end = ",End,,,,,,\n";
+    const std::string row = "a,System,,Top,None,,True,Hello\n", end = ",End,,,,,True,\n";
     const std::array<std::string, 3> cases[] = {
         {"scenes/A.yaml", "objects:\n  A: [1, 2}\n", "2: "},
         {"data/settings.json", "{\n\"a\": }", "2: "},
-        {"data/dialogue/a.csv", "// note\na,System,,Top,None,,,Hello, you\n", "2: a row has eight cells"},
-        {"data/dialogue/a.csv", "a,System,,Middle,None,,,Hello\n", "1: unknown position"},
+        {"data/dialogue/a.csv", "// note\na,System,,Top,None,,True,Hello, you\n", "2: a row has eight cells"},
+        {"data/dialogue/a.csv", "a,System,,Middle,None,,True,Hello\n", "1: unknown position"},
+        {"data/dialogue/a.csv", row + ",End,,,,,1,\n", "2: the seventh cell"},
         {"data/dialogue/a.csv", row + end + row + end, "3: duplicate id"},
         {"data/dialogue/a.csv", row + "b" + row + end, "1: the dialogue \"a\" has no End row"},
         {"audio/a.sox", "# note\nlayer synth 1 kazoo\n", "2: sox FAIL"},
@@ -169,13 +170,13 @@ TEST_F(BakeTest, OtherBrokenSourcesAreReportedWithFileAndLine) {
 }
 
 TEST_F(BakeTest, DialogueIsJoinedByFileNameBehindItsHeaderLines) {
-    Write("data/dialogue/2.csv", "b,System,,,,,,Two\n,End,,,,,,");
-    Write("data/dialogue/1.csv", "// note\r\n\r\na,System,,,,,,One\r\n,End,,,,,,\r\n");
+    Write("data/dialogue/2.csv", "b,System,,,,,True,Two\n,End,,,,,True,");
+    Write("data/dialogue/1.csv", "// note\r\n\r\na,System,,,,,True,One\r\n,End,,,,,True,\r\n");
     RunWell();
     const auto lines = ReadLines(Baked("data/yorun_STAGE.csv"));
     ASSERT_GE(lines.size(), 39u);
     EXPECT_THAT(std::vector(lines.begin() + 39, lines.end()),
-                ElementsAre("a,System,,,,,,One", ",End,,,,,,", "b,System,,,,,,Two", ",End,,,,,,"));
+                ElementsAre("a,System,,,,,True,One", ",End,,,,,True,", "b,System,,,,,True,Two", ",End,,,,,True,"));
 }
 
 TEST_F(BakeTest, ALoopIsExactlyAsLongAsItsScore) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ranges>
+#include <regex>
 #include <set>
 #include <yaml-cpp/yaml.h>
 
@@ -26,13 +27,20 @@ std::vector<std::string> Cells(const std::string& row) {
     return cells;
 }
 
+/// As the game reads one: in any letter case, with any blanks around it.
+bool IsBooleanWord(const std::string& cell) {
+    static const std::regex word(R"(\s*(true|false)\s*)", std::regex::icase);
+    return std::regex_match(cell, word);
+}
+
 /// Checks rows in their order: each by itself, and that every dialogue is opened once and closed.
 class DialogueChecker {
 public:
     void Check(const fs::path& file, int line, const std::string& row) {
         static const std::set<std::string> positions{"",       "TopLeft", "Top",        "TopRight", "Left",
                                                      "Center", "Right",   "BottomLeft", "Bottom",   "BottomRight"};
-        static const std::set<std::string> places{"", "None", "Left", "Right", "MultiLeft", "MultiRight"};
+        static const std::set<std::string> places{"",       "None",      "Left",       "Right",
+                                                  "Center", "MultiLeft", "MultiRight", "MultiCenter"};
 
         const auto cells = Cells(row);
         if (cells.size() != ColumnCount)
@@ -43,6 +51,8 @@ public:
             throw Problem(file, line, fmt::format("unknown position \"{}\"", cells[Position]));
         if (!places.contains(cells[Place]))
             throw Problem(file, line, fmt::format("unknown place \"{}\"", cells[Place]));
+        if (!IsBooleanWord(cells[TextLog]))
+            throw Problem(file, line, fmt::format("the seventh cell is True or False, not \"{}\"", cells[TextLog]));
 
         if (const std::string& id = cells[Id]; !id.empty()) {
             ExpectClosed();

@@ -39,7 +39,9 @@ void GameData::LoadTextDataForSheet() {
     HttpCsvLoader::instance->CSVTextLoadStart();
 }
 
-void GameData::SheetLoaded(const std::string& csvText) {
+void GameData::SheetLoaded(const std::string& csvText, const std::string& sheetName) {
+    if (sheetName != BaseConstant::SHEET_NAME_TEXT)
+        return;
     Table arrived = ConvertText(ConvertCsvToRaw(csvText), SHEET_HEADER);
     textData.merge(arrived);
     if (!arrived.empty())

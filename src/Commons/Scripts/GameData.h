@@ -33,5 +33,5 @@ protected:
 private:
     Routine LoadTextData();
     void LoadTextDataForSheet();
-    void SheetLoaded(const std::string& csvText);
+    void SheetLoaded(const std::string& csvText, const std::string& sheetName);
 };

@@ -45,6 +45,13 @@ public:
     /// Shows a notice to the player. The game goes on behind it.
     virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
 
+    /// Shows why the game cannot go on. Once the player has closed that, the application ends as a failure.
+    void Fail(const std::string& title, const std::string& text) {
+        failed = true;
+        ShowMessage(title, text);
+    }
+    bool HasFailed() const { return failed; }
+
     /// Ends the application in good order once this frame is over.
     void Quit() { quitRequested = true; }
     bool IsQuitRequested() const { return quitRequested; }
@@ -53,6 +60,7 @@ public:
 
 private:
     bool quitRequested = false;
+    bool failed = false;
 };
 
 } // namespace engine

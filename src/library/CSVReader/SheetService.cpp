@@ -10,7 +10,7 @@ Routine SheetService::Download(std::string sheetID, std::string sheetName, const
     while (!request->Poll())
         co_await NextFrame();
     if (request->response.Ok())
-        (sheetName == BaseConstant::SHEET_NAME_HINT ? hintArrived : arrived)->Raise(request->response.body);
+        (sheetName == BaseConstant::SHEET_NAME_HINT ? hintArrived : arrived)->Raise(request->response.body, sheetName);
     else
         LogWarning("the sheet {} could not be downloaded: {}", sheetName, request->response.error);
 }

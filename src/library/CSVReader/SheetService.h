@@ -10,7 +10,8 @@ struct SheetService {
     static inline std::string BASE_URL = links::SPREADSHEETS;
     static constexpr const char* SUB_URL = "/gviz/tq?tqx=out:csv&sheet=";
 
-    using SheetEvent = Event<const std::string&>;
+    /// Passes the text, and the name of its sheet: several downloads may be under way, with a listener for each.
+    using SheetEvent = Event<const std::string&, const std::string&>;
 
     /// Downloads a sheet and raises `hintArrived` with its text if it is the hint sheet, else `arrived`. A failure is
     /// logged and raises nothing. The events belong to the component that runs the routine.

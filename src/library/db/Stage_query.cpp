@@ -34,7 +34,9 @@ Routine Stage_query::init_stagequery() {
     Replay(MainController::Resource(BaseConstant::SHEET_NAME_PROGRESS));
 }
 
-void Stage_query::SheetLoaded(const std::string& csvtext) {
+void Stage_query::SheetLoaded(const std::string& csvtext, const std::string& sheetName) {
+    if (sheetName != BaseConstant::SHEET_NAME_PROGRESS)
+        return;
     httpcsvloader->CompleteHandler.Unsubscribe(this, &Stage_query::SheetLoaded);
     try {
         Replay(csvtext);
@@ -48,14 +50,17 @@ void Stage_query::Replay(const std::string& csvtext) {
     int line = 0;
     for (const CSVReader::Row& row : CSVReader::ParseCSV(csvtext)) {
         ++line;
-        if (row.size() <= STAGE_NO)
-            throw std::out_of_range(fmt::format("{}:{}: the row is too short",
-                                                MainController::AssetName(BaseConstant::SHEET_NAME_PROGRESS), line));
-        if (row[HINT_NO] == "STAGE")
+        const auto cell = [&](std::size_t column) {
+            if (column >= row.size())
+                throw std::out_of_range(fmt::format(
+                    "{}:{}: the row is too short", MainController::AssetName(BaseConstant::SHEET_NAME_PROGRESS), line));
+            return row[column];
+        };
+        if (cell(HINT_NO) == "STAGE")
             continue;
-        if (row[HINT_NO].empty())
+        if (cell(HINT_NO).empty())
             return;
-        if (ParseInt(row[STAGE_NO]).value_or(stagenum) < stagenum)
+        if (ParseInt(cell(STAGE_NO)).value_or(stagenum) < stagenum)
             queryManager->UpdObjectData(row[OBJECT_NAME], row[CLEAR_STAT]);
     }
 }

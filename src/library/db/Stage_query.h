@@ -21,6 +21,6 @@ protected:
 
 private:
     Routine init_stagequery();
-    void SheetLoaded(const std::string& csvtext);
+    void SheetLoaded(const std::string& csvtext, const std::string& sheetName);
     void Replay(const std::string& csvtext);
 };

@@ -118,13 +118,14 @@ void SoundManager::Enlist(std::string_view category, const Source& source) {
     (category == BGM ? bgmSourceList : seSourceList).push_back(source);
 }
 
-void SoundManager::Stop(std::string_view category, const std::string& soundID) const {
+void SoundManager::Stop(std::string_view category, const std::string& soundID) {
+    if (category == BGM)
+        pauseAudioList.erase(soundID);
     if (const Source source = FindSoundObject(category, soundID))
         source->Stop();
 }
 
 void SoundManager::StopFade(std::string_view category, const std::string& soundID, float time) {
-    // Music that is told to stop while it is paused must not come back with the resume.
     const bool wasPaused = category == BGM && pauseAudioList.erase(soundID) > 0;
     if (const Source source = FindSoundObject(category, soundID))
         StartRoutine(FadeOut(source, time));
@@ -137,13 +138,18 @@ void SoundManager::StopAllSE(const std::string& soundID) {
         source->Stop();
 }
 
+void SoundManager::ForgetPaused(const std::string& soundID) {
+    std::erase_if(pauseAudioList, [&](const auto& paused) { return soundID.empty() || paused.first == soundID; });
+}
+
 void SoundManager::StopAllBGM(const std::string& soundID) {
+    ForgetPaused(soundID);
     for (const Source& source : Pick(bgmSourceList, soundID))
         source->Stop();
 }
 
 void SoundManager::StopAllBGM(const std::string& soundID, float fadeTime) {
-    std::erase_if(pauseAudioList, [&](const auto& paused) { return soundID.empty() || paused.first == soundID; });
+    ForgetPaused(soundID);
     for (const Source& source : Pick(bgmSourceList, soundID))
         StartRoutine(FadeOut(source, fadeTime));
 }
@@ -166,9 +172,11 @@ void SoundManager::MutoSE(bool mute) {
 
 void SoundManager::PauseBGM(bool pause) {
     if (pause) {
-        for (const Source& source : bgmSourceList)
-            pauseAudioList.emplace(source->Object().name, source->Position());
-        StopAllBGM("");
+        for (const Source& source : bgmSourceList) {
+            if (source->IsPlaying())
+                pauseAudioList.emplace(source->Object().name, source->Position());
+            source->Stop();
+        }
         return;
     }
     for (const auto& [soundID, position] : std::exchange(pauseAudioList, {}))

@@ -60,7 +60,7 @@ public:
     /// These also mute what is started later.
     void MutoBGM(bool mute);
     void MutoSE(bool mute);
-    /// Stops the music and notes where it was, or plays on from there.
+    /// Stops the music and notes where it was, or plays on from there. What is stopped meanwhile stays away.
     void PauseBGM(bool pause);
 
     /// Empty for an unknown category or id.
@@ -75,7 +75,8 @@ protected:
 private:
     void Enlist(std::string_view category, const Source& source);
     void PlayFade(std::string_view category, const std::string& soundID, float time);
-    void Stop(std::string_view category, const std::string& soundID) const;
+    void Stop(std::string_view category, const std::string& soundID);
+    void ForgetPaused(const std::string& soundID);
     void StopFade(std::string_view category, const std::string& soundID, float time);
 
     Ref<SceneObject> bgmObject;

@@ -12,8 +12,11 @@ std::vector<std::string> TextController::TextLineSplit(const TextParam& param) {
 Routine TextController::TextScrollShow(Ref<Label> label, TextParam row, bool eventSkip) {
     label->text.clear();
     textCompleted = false;
+    const int cancelledBefore = cancelledRows;
     if (!row.tapEvent.empty() && !eventSkip)
         showGimmic.Raise(row);
+    if (cancelledRows != cancelledBefore)
+        co_return;
 
     label->alignment = engine::ParseAlignment(row.position).value_or(engine::Alignment::TopLeft);
     const std::vector<std::string> parts = TextLineSplit(row);
@@ -60,6 +63,11 @@ void TextController::TextSkipShow(Label& label, const TextParam& row) {
 void TextController::StopScroll(Label& label) const {
     runningPart.Stop();
     label.text.clear();
+}
+
+void TextController::CancelRow(Label& label) {
+    ++cancelledRows;
+    StopScroll(label);
 }
 
 void TextController::Complete(const TextParam& row) {

@@ -22,6 +22,8 @@ public:
     void TextSkipShow(Label& label, const TextParam& row);
     /// Ends the typing of the row for good, and empties the label.
     void StopScroll(Label& label) const;
+    /// The same, also for a row whose tap event is still being handled and that has typed nothing yet.
+    void CancelRow(Label& label);
 
     static std::vector<std::string> TextLineSplit(const TextParam& param);
 
@@ -30,4 +32,5 @@ private:
     void Complete(const TextParam& row);
 
     RoutineHandle runningPart;
+    int cancelledRows = 0;
 };

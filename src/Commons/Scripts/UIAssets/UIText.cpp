@@ -11,6 +11,7 @@
 void UIText::Load(Fields& fields) {
     fields.Required("textWindow", textWindow);
     fields.Optional("autoButton", autoButton);
+    fields.Optional("autoLook", autoLook);
     fields.Required("label", label);
     fields.Required("textCharacter", textCharacter);
 }
@@ -24,13 +25,18 @@ void UIText::Init() {
     textCharacter->Init();
 }
 
+void UIText::OnUpdate() {
+    if (autoLook)
+        autoLook->SetActive(isAuto);
+}
+
 void UIText::TextShow(const std::string& id, int num, bool /*isSkip*/, bool eventSkip) {
     TextShow(GameData::instance->GetTextData(id), num, eventSkip);
 }
 
 void UIText::TextShow(const TextData& textData, int num, bool eventSkip) {
     // Neither the typing nor the end mark of an earlier dialogue may reach into this one.
-    textController->StopScroll(*label);
+    textController->CancelRow(*label);
     textEnd = false;
     textID = textData.id;
     textNum = num;
@@ -70,14 +76,15 @@ Routine UIText::TextRun(TextParam row, bool nextIsEnd, bool isSkip, bool eventSk
     else
         co_await textController->TextScrollShow(label, row, eventSkip);
 
-    if (nextIsEnd) {
+    const bool cancelled = !isSkip && !textController->textCompleted;
+    if (nextIsEnd && !cancelled) {
         textEnd = true;
         UIManager::instance->ChangeButtonInteract(UIManager::BUTTON_BACK);
     }
 }
 
 void UIText::TextClose() {
-    textController->StopScroll(*label);
+    textController->CancelRow(*label);
     GameManager::instance->EventTextEnd(std::string(textID));
     textID.clear();
     textNum = 0;

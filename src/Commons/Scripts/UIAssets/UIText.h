@@ -11,6 +11,8 @@ public:
     Ref<SceneObject> textWindow;
     /// May be left out.
     Ref<Button> autoButton;
+    /// Shown while auto mode is on. May be left out.
+    Ref<SceneObject> autoLook;
     Ref<Label> label;
     Ref<UICharacter> textCharacter;
     Ref<TextController> textController;
@@ -37,6 +39,9 @@ public:
     /// Shows a text at once, outside any dialogue and outside the backlog.
     void DirectTextShow(const std::string& text) const;
     void TextActive(bool active) const;
+
+protected:
+    void OnUpdate() override;
 
 private:
     /// `nextIsEnd`: the row is the last of its dialogue.
