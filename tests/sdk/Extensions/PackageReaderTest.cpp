@@ -41,7 +41,7 @@ protected:
 
 TEST_F(PackageReader, ListsAndReadsBackWhatZipStored) {
     std::string noise;
-    for (int i = 0; i < 70000; ++i)
+    for (std::size_t i = 0; i < 70000; ++i)
         noise += static_cast<char>(i * i >> 3);
     const Files files = {{"assets/Data/sub/y.txt", noise},      {"assets/Data/x.txt", "x"}, {"assets/empty", ""},
                          {"assets/絵/りんどう.png", "\0\xFF"s}, {"assets/bin/code", "b"},   {"res/a.txt", "r"}};
