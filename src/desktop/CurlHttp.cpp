@@ -22,7 +22,7 @@ void* FindInCurl(const char* name) {
     return function;
 }
 
-#define CURL_FUNCTION(name) reinterpret_cast<decltype(&name)>(FindInCurl(#name))
+#define CURL_FUNCTION(name) reinterpret_cast<decltype(&(name))>(FindInCurl(#name))
 
 /// The functions of libcurl that we call.
 struct Curl {

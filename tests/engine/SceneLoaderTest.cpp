@@ -205,7 +205,9 @@ TEST_F(SceneLoaderTest, EveryFaultNamesItsFileAndLine) {
         {"objects: {A: {children: {X: }}, B: {like: A}}\nchange: {X: }", "text:2: X fits both A/X and B/X"},
     };
     for (const auto& [yaml, expected] : cases)
-        EXPECT_THAT([&] { loader.BuildFromText(yaml); }, ThrowsMessage<ContentError>(StartsWith(expected))) << yaml;
+        EXPECT_THAT(([&, &yaml = yaml] { loader.BuildFromText(yaml); }),
+                    ThrowsMessage<ContentError>(StartsWith(expected)))
+            << yaml;
 }
 
 } // namespace

@@ -30,7 +30,7 @@ TEST(DialogueTable, AFaultyRowIsNamedByItsLine) {
                                                          {good + good, "3: an earlier dialogue"},
                                                          {",End,,,,,True,", "2: the first row"}};
     for (const auto& [rows, complaint] : cases)
-        EXPECT_THAT([&] { Parse("header\n" + rows); },
+        EXPECT_THAT(([&, &rows = rows] { Parse("header\n" + rows); }),
                     testing::ThrowsMessage<std::invalid_argument>(HasSubstr(std::string("STAGE.csv:") + complaint)));
 }
 

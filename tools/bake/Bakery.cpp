@@ -26,7 +26,9 @@ public:
         RunJobs();
 
         for (const auto& [source, picture] : pictures)
-            Queue(source, [&] { picture->Write(NameOf(source).replace_extension(), output); });
+            Queue(source, [&, &source = source, &picture = picture] {
+                picture->Write(NameOf(source).replace_extension(), output);
+            });
         RunJobs();
 
         if (problems.empty())
@@ -59,7 +61,7 @@ private:
         std::erase_if(pictures, [](const auto& entry) { return !entry.second; });
         for (const auto& [source, picture] : pictures)
             for (size_t piece = 0; piece < picture->PieceCount(); ++piece)
-                Queue(source, [&, piece] { picture->Render(piece, composer, cache); });
+                Queue(source, [&, &picture = picture, piece] { picture->Render(piece, composer, cache); });
     }
 
     void QueueSounds() {

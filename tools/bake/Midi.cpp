@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 namespace bake {
 namespace {
@@ -73,10 +74,10 @@ double MidiSeconds(std::string_view bytes) {
     end -= end % (ticksPerQuarter / 4);
 
     long microseconds = 0;
-    for (auto tempo = tempos.rbegin(); tempo != tempos.rend(); ++tempo)
-        if (tempo->first < end) {
-            microseconds += (end - tempo->first) * tempo->second / ticksPerQuarter;
-            end = tempo->first;
+    for (const auto& [tick, tempo] : std::views::reverse(tempos))
+        if (tick < end) {
+            microseconds += (end - tick) * tempo / ticksPerQuarter;
+            end = tick;
         }
     return static_cast<double>(microseconds) / 1e6;
 }

@@ -6,8 +6,9 @@
 #include <memory>
 #include <string>
 
-using RsvgHandle = struct _RsvgHandle;
-using cairo_surface_t = struct _cairo_surface;
+// The libraries' own tags, declared here so that their headers stay out of ours.
+using RsvgHandle = struct _RsvgHandle;         // NOLINT(bugprone-reserved-identifier)
+using cairo_surface_t = struct _cairo_surface; // NOLINT(bugprone-reserved-identifier)
 
 namespace bake {
 

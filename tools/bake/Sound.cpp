@@ -98,6 +98,7 @@ private:
     /// Runs a program without a shell; returns whether it succeeded and the lines that it printed.
     std::pair<bool, std::vector<std::string>> Run(std::vector<std::string> command) {
         std::vector<char*> arguments;
+        arguments.reserve(command.size() + 1);
         for (std::string& word : command)
             arguments.push_back(word.data());
         arguments.push_back(nullptr);

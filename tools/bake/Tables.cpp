@@ -22,8 +22,10 @@ enum Column { Id, Character, Situation, Position, Place, TapEvent, TextLog, Text
 
 std::vector<std::string> Cells(const std::string& row) {
     std::vector<std::string> cells;
-    for (const auto cell : std::views::split(row, ','))
-        cells.emplace_back(cell.begin(), cell.end());
+    std::size_t start = 0;
+    for (std::size_t comma; (comma = row.find(',', start)) != std::string::npos; start = comma + 1)
+        cells.push_back(row.substr(start, comma - start));
+    cells.push_back(row.substr(start));
     return cells;
 }
 

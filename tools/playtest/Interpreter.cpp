@@ -111,7 +111,7 @@ void Interpreter::RunLine(const std::string& line) {
             failure += (failure.empty() ? "" : "; ") + std::string(error.what());
         }
     };
-    attempt([&] { Execute(command, rest); });
+    attempt([&, &command = command, &rest = rest] { Execute(command, rest); });
     attempt([&] { player.CheckLog(); });
 
     Json answer{{"ok", failure.empty()}};

@@ -60,7 +60,8 @@ void Scheduler::Resume(RoutineState& routine) {
 
 void Scheduler::Step() {
     const Clock& clock = Clock::Get();
-    for (std::size_t i = 0; i < routines.size(); ++i) { // Resuming one may start others.
+    // NOLINTNEXTLINE(modernize-loop-convert): resuming one may start others, which moves the vector.
+    for (std::size_t i = 0; i < routines.size(); ++i) {
         RoutineState& routine = *routines[i];
         if (routine.alarm && HasRung(*routine.alarm, clock))
             Resume(routine);

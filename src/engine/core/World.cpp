@@ -73,7 +73,8 @@ void World::PostMessage(std::string objectName, Message message) {
 void World::Deliver(SceneObject& receiver, const Message& message) {
     RunGuarded(receiver.name, [&] {
         bool known = false;
-        for (std::size_t i = 0; i < receiver.components.size(); ++i) // A handler may add components.
+        // NOLINTNEXTLINE(modernize-loop-convert): a handler may add components, which moves the vector.
+        for (std::size_t i = 0; i < receiver.components.size(); ++i)
             known |= receiver.components[i]->OnMessage(message);
         if (!known)
             throw std::invalid_argument("no component knows the message " + message.name);

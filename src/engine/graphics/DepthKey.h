@@ -13,7 +13,7 @@ class DepthKey {
 public:
     DepthKey(const SceneObject& object, float z);
 
-    auto operator<=>(const DepthKey&) const = default;
+    auto operator<=>(const DepthKey&) const = default; // NOLINT(modernize-use-nullptr): nothing to replace.
 
 private:
     float nearness;

@@ -19,7 +19,7 @@ struct Rendition {
     /// Reads the sprite's file, on any thread. Raises if it is missing or damaged.
     Bitmap Decode() const;
 
-    auto operator<=>(const Rendition&) const = default;
+    auto operator<=>(const Rendition&) const = default; // NOLINT(modernize-use-nullptr): nothing to replace.
 };
 
 } // namespace engine

@@ -11,6 +11,7 @@ TapTable YorunManager::TownTaps() {
     return {
         {"Sc00_Move", Always, Do(&Town::Walk, 6, "move_01")},
         {"Sc00_Light_01", Always, Say("灯籠（左）")},
+        {"Sc00_Light_Fire_01", Always, Say("灯籠の火")},
         {"Sc00_Light_02", Always, Say("灯籠（右）")},
         {"Sc00_Light_Close_02", Always, opens(&Town::Sc00_Light_Open_02)},
         {"Sc00_Light_Open_02", Always, closes(&Town::Sc00_Light_Open_02)},

@@ -51,7 +51,7 @@ private:
     template <class T>
     void Set(SavePool<SaveRecord<T>>& pool, const std::string& key, const T& value) {
         isChanged = true;
-        pool.try_emplace(key, key).first->second.Value = value;
+        pool.try_emplace(key, SaveRecord<T>{key}).first->second.Value = value;
     }
 
     template <class T>

@@ -126,7 +126,8 @@ TEST_F(PackageReader, NamesWhatIsDamaged) {
         {changed({{header + 22, 1}, {largeSize + 2, 1}}), "Local file header corrupt"}, // Longer than the package.
     };
     for (const auto& [bytes, message] : cases)
-        EXPECT_THAT([&] { Open(bytes); }, ThrowsMessage<ZipArchiveException>(StrEq(message))) << message;
+        EXPECT_THAT(([&, &bytes = bytes] { Open(bytes); }), ThrowsMessage<ZipArchiveException>(StrEq(message)))
+            << message;
 
     EXPECT_FALSE(Open(changed({{header + 8, 1}})).TryGetInfo("a")) << "encrypted, with equal sizes";
     EXPECT_FALSE(Open(changed({{header + 10, 8}})).TryGetInfo("a")) << "deflated, with equal sizes";

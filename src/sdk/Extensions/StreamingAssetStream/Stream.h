@@ -3,6 +3,7 @@
 #include "sdk/Extensions/Errors.h"
 
 #include <cstdint>
+#include <ranges>
 #include <span>
 
 namespace com::mirvok::orvanes::ResourceManagement {
@@ -37,8 +38,8 @@ public:
     T ReadLittleEndian() {
         const std::string bytes = ReadExactly(sizeof(T));
         std::uint64_t value = 0;
-        for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte)
-            value = value << 8 | static_cast<unsigned char>(*byte);
+        for (const char byte : std::views::reverse(bytes))
+            value = value << 8 | static_cast<unsigned char>(byte);
         return static_cast<T>(value);
     }
 
