@@ -36,6 +36,11 @@ bool Reaches(const playtest::State& state, const std::string& name) {
     return std::ranges::find(state.targets, name, &headless::Target::name) != state.targets.end();
 }
 
+/// An item is looked at closely, and another one is chosen: the moment to press the picture.
+bool IsCombining(const playtest::State& state) {
+    return state.view.starts_with("item_") && !state.selected.empty() && state.selected != state.view;
+}
+
 int CurrentHint(int stage) {
     return QueryManager::instance->GetNoClearHintno(stage);
 }
@@ -74,7 +79,8 @@ void Wanderer::Act(const playtest::State& state) {
         SolvePuzzleInReach(hands, random);
     } else if (!state.dialogue.empty() && Reaches(state, "TapCatcher") && Chance(25)) {
         hands.Do("read");
-    } else if (!state.items.empty() && Chance(20)) {
+    } else if (!state.items.empty() && Chance(state.view.starts_with("item_") && state.text.empty() ? 40 : 20)) {
+        // With an item enlarged, a player most often picks another one to use on it.
         const std::string& item = state.items[random() % state.items.size()];
         if (Reaches(state, playtest::ItemBox(item).name))
             hands.Do("item " + item);
@@ -87,7 +93,8 @@ void Wanderer::PressSomething(const playtest::State& state) {
     const std::string situation = fmt::format("{} {} {} ", state.screen, state.view, state.selected);
     std::vector<double> appeal;
     for (const headless::Target& target : state.targets) {
-        const double interest = SwallowsPresses(target) || IsAside(target.name) ? 0.01 : 1;
+        const bool tryingOut = IsCombining(state) && target.name.starts_with("Up_Item_");
+        const double interest = SwallowsPresses(target) || IsAside(target.name) ? 0.01 : tryingOut ? 4 : 1;
         const bool leadsOn = target.name == "TapCatcher" || target.name.ends_with("Close");
         const double fresh = leadsOn ? 0.3 : 0.1 + 1.0 / (1 + 4 * tries[situation + target.name]);
         appeal.push_back(target.name == "MenuTitle" ? 0 : interest * fresh);
