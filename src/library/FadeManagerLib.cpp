@@ -19,9 +19,11 @@ constexpr int ENDING_STAGE = 9;
 
 /// Gives `apply` the share of `interval` that has passed, in every frame until it is over.
 Routine Ramp(float interval, std::function<void(float)> apply) {
-    for (float time = 0; time <= interval; time += Clock::Get().DeltaTime()) {
+    float time = 0;
+    while (time <= interval) {
         apply(interval > 0 ? time / interval : 1);
         co_await NextFrame();
+        time += Clock::Get().DeltaTime();
     }
     apply(1);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 
 namespace bake {
 namespace {
@@ -74,11 +73,12 @@ double MidiSeconds(std::string_view bytes) {
     end -= end % (ticksPerQuarter / 4);
 
     long microseconds = 0;
-    for (const auto& [tick, tempo] : std::views::reverse(tempos))
-        if (tick < end) {
+    std::for_each(tempos.rbegin(), tempos.rend(), [&](const auto& change) {
+        if (const auto [tick, tempo] = change; tick < end) {
             microseconds += (end - tick) * tempo / ticksPerQuarter;
             end = tick;
         }
+    });
     return static_cast<double>(microseconds) / 1e6;
 }
 

@@ -3,7 +3,6 @@
 #include "sdk/Extensions/Errors.h"
 
 #include <cstdint>
-#include <ranges>
 #include <span>
 
 namespace com::mirvok::orvanes::ResourceManagement {
@@ -38,8 +37,8 @@ public:
     T ReadLittleEndian() {
         const std::string bytes = ReadExactly(sizeof(T));
         std::uint64_t value = 0;
-        for (const char byte : std::views::reverse(bytes))
-            value = value << 8 | static_cast<unsigned char>(byte);
+        for (std::size_t i = bytes.size(); i-- > 0;)
+            value = value << 8 | static_cast<unsigned char>(bytes[i]);
         return static_cast<T>(value);
     }
 
