@@ -21,6 +21,7 @@
 #include "Commons/Scripts/SoundAssets/SoundManager.h"
 #include "Commons/Scripts/TextAssets/TextController.h"
 #include "Commons/Scripts/UIAssets/ImageGroup.h"
+#include "Commons/Scripts/UIAssets/SafeEdge.h"
 #include "Commons/Scripts/UIAssets/UICharacter.h"
 #include "Commons/Scripts/UIAssets/UIClear.h"
 #include "Commons/Scripts/UIAssets/UIFade.h"
@@ -124,6 +125,7 @@ engine::ComponentTable Components() {
     table.Add<ImageGroup>("ImageGroup");
     table.Add<ItemSettings>("ItemSettings");
     table.Add<Policy>("Policy");
+    table.Add<SafeEdge>("SafeEdge");
     table.Add<ScriptTemplate>("ScriptTemplate");
     table.Add<SetActiveEvent>("SetActiveEvent");
     table.Add<SoundManager>("SoundManager");

@@ -138,6 +138,18 @@ TEST_F(Dialogue, TheBacklogNamesSpeakersAndKeepsTheLatestRowsAcrossScenes) {
     EXPECT_FALSE(Shows("LogPanel"));
 }
 
+TEST_F(Dialogue, AnEmptyBacklogSaysSoUntilARowIsTold) {
+    TextLog::textLog.clear();
+    Tap("LogButton");
+    EXPECT_TRUE(Shows("LogEmpty"));
+    Tap("LogClose");
+    Tell("a", {",ab"});
+    app.Settle();
+    Tap("LogButton");
+    EXPECT_FALSE(Shows("LogEmpty"));
+    EXPECT_EQ(Backlog(), Narrated("ab"));
+}
+
 TEST_F(Dialogue, PortraitsTakeTheirPlacesAndTheSpeakerIsLit) {
     const std::pair<const char*, Texts> rows[] = {
         {"あかり,normal,Top,MultiLeft", {"あかり_normal 0 lit"}},

@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 #include "engine/graphics/Screen.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Canvas.h"
 #include "playtest/Player.h"
 #include "sdk/GameConsts.h"
 
@@ -48,6 +49,19 @@ protected:
         return names;
     }
 
+    /// Where the one object of that name lies at rest, shown or not.
+    static engine::Box InWindow(const std::string& name) {
+        std::vector<engine::SceneObject*> found;
+        engine::World::Get().Root().Visit([&](engine::SceneObject& object) {
+            if (object.name == name)
+                found.push_back(&object);
+        });
+        if (found.size() != 1)
+            throw std::runtime_error(name + " is not one object");
+        const engine::Placement placement = engine::Canvas::Locate(*found.front());
+        return placement.box.Through(placement.pose);
+    }
+
     static engine::SceneObject& Pictures() { return engine::World::Get().Root().Child("Pictures"); }
     static bool IsShown(const std::string& name) { return engine::World::Get().FindObject(name) != nullptr; }
 
@@ -82,6 +96,47 @@ TEST_F(Menus, TheTitlesHeaderClearsTheTopInsetOnly) {
     };
     const float plain = heightOfRatingButton(0, 0);
     EXPECT_NEAR(heightOfRatingButton(90, 30), plain + 90, 1);
+}
+
+TEST_F(Menus, TheTitlesFooterAndAPicturesOverlayClearTheirEdges) {
+    const auto heights = [this](float top, float bottom) {
+        engine::Screen::Get().topInset = top;
+        engine::Screen::Get().bottomInset = bottom;
+        Enter("Title");
+        const float footer = InWindow("PolicyButton").y;
+        Enter("Galary");
+        Press("Prints/Screen00");
+        return std::array{footer, InWindow("ClosePicture").y, InWindow("NamePlate").y};
+    };
+    const auto plain = heights(0, 0);
+    const auto inset = heights(90, 30);
+    // The footer and the buttons rise by the bottom inset; the name plate comes down by the top one.
+    const std::array<float, 3> moves{-30, -30, 90};
+    for (std::size_t part = 0; part < moves.size(); ++part)
+        EXPECT_NEAR(inset.at(part) - plain.at(part), moves.at(part), 1) << part;
+}
+
+TEST_F(Menus, OnEveryScreenTheWindowKeepsToThePageAndTheBarsToTheScreen) {
+    // A rounding of the pose may put an edge a hair outside.
+    const auto within = [](const engine::Box& inner, const engine::Box& outer) {
+        return outer.Contains(engine::Box::Around(inner.Middle(), inner.Size() - 1.0F));
+    };
+    for (const engine::Vec2 size : {engine::Vec2(720, 1280), engine::Vec2(1080, 2340), engine::Vec2(1080, 2520),
+                                    engine::Vec2(1536, 2048), engine::Vec2(1280, 1920)}) {
+        SCOPED_TRACE(testing::PrintToString(size));
+        engine::Screen::Get().width = static_cast<int>(size.x);
+        engine::Screen::Get().height = static_cast<int>(size.y);
+        Enter("Stage01");
+        const float scale = std::min(size.x / 1280, size.y / 1920);
+        const engine::Box page = engine::Box::Around(size / 2.0F, engine::Vec2(1280, 1920) * scale);
+        for (const char* name : {"Portraits", "TextPaper", "TextNext", "MoveLeft", "MoveRight", "UpClose"})
+            EXPECT_TRUE(within(InWindow(name), page)) << name;
+        const engine::Box paper = InWindow("TextPaper");
+        for (const char* name : {"ItemBar", "LogButton", "AutoButton", "MemoButton", "HintButton", "MenuButton"}) {
+            EXPECT_TRUE(within(InWindow(name), engine::Box::At({0, 0}, size))) << name;
+            EXPECT_FALSE(InWindow(name).Touches(paper)) << name;
+        }
+    }
 }
 
 TEST_F(Menus, TheTitleTakesOnlyTheFirstChoice) {

@@ -1,3 +1,4 @@
+#include "engine/graphics/Screen.h"
 #include "engine/storage/Files.h"
 #include "playtest/Interpreter.h"
 
@@ -76,6 +77,12 @@ TEST_F(Playtest, EveryCommandAnswersOrSaysWhyNot) {
         {"restart\ntap 1 1\nexpect scene Nowhere", "true}\n{\"ok\":true"}};
     for (const auto& [command, answer] : cases)
         EXPECT_THAT(Answer(command), HasSubstr(answer)) << command;
+}
+
+TEST_F(Playtest, TheScreensInsetsOutlastARestart) {
+    player.emplace(playtest::Setup{.options = {.content = folder.Path(), .topInset = 90, .bottomInset = 30}});
+    Answer("restart");
+    EXPECT_EQ(engine::Screen::Get().SafeArea(), engine::Box(0, 30, 720, 1160));
 }
 
 TEST_F(Playtest, AScriptStopsAtItsFirstFailureAndSaysWhere) {

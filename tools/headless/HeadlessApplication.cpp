@@ -1,5 +1,6 @@
 #include "headless/HeadlessApplication.h"
 
+#include "engine/graphics/Screen.h"
 #include "headless/Targets.h"
 
 #include <cmath>
@@ -83,6 +84,8 @@ void HeadlessApplication::Resume() {
 
 void HeadlessApplication::Restart() {
     run.emplace(scenes, *options.renderer, options.width, options.height);
+    engine::Screen::Get().topInset = options.topInset;
+    engine::Screen::Get().bottomInset = options.bottomInset;
 }
 
 void HeadlessApplication::Shot(const std::filesystem::path& file) {

@@ -17,6 +17,9 @@ struct Options {
     std::filesystem::path content = desktop::ContentFolder();
     int width = 720;
     int height = 1280;
+    /// Strips along the top and bottom edges, in pixels, that a notch or a system bar would cover.
+    float topInset = 0;
+    float bottomInset = 0;
     /// Draws here, as in a real window of that size. Default: into memory.
     SDL_Renderer* renderer = nullptr;
 };

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr const char* USAGE = "usage: playtest [--data DIR] [--size WxH] [--scene NAME] [--samples] [SCRIPT]";
+constexpr const char* USAGE =
+    "usage: playtest [--data DIR] [--size WxH] [--insets TOP,BOTTOM] [--scene NAME] [--samples] [SCRIPT]";
 
 struct Arguments {
     playtest::Setup setup;
@@ -22,14 +23,26 @@ void ParseSize(const std::string& text, headless::Options& options) {
         throw std::runtime_error("not a screen size: " + text);
 }
 
+void ParseInsets(const std::string& text, headless::Options& options) {
+    std::istringstream insets(text);
+    char comma = 0;
+    insets >> options.topInset >> comma >> options.bottomInset;
+    if (!insets || !insets.eof() || comma != ',' || std::min(options.topInset, options.bottomInset) < 0 ||
+        options.topInset + options.bottomInset >= static_cast<float>(options.height))
+        throw std::runtime_error("not two insets within the screen: " + text);
+}
+
 Arguments Parse(const std::vector<std::string>& words) {
     Arguments arguments;
+    std::string insets = "0,0";
     for (auto word = words.begin(); word != words.end(); ++word) {
         const bool hasValue = std::next(word) != words.end();
         if (*word == "--data" && hasValue)
             arguments.setup.options.data = *++word;
         else if (*word == "--size" && hasValue)
             ParseSize(*++word, arguments.setup.options);
+        else if (*word == "--insets" && hasValue)
+            insets = *++word;
         else if (*word == "--scene" && hasValue)
             arguments.setup.scene = *++word;
         else if (*word == "--samples")
@@ -39,6 +52,8 @@ Arguments Parse(const std::vector<std::string>& words) {
         else
             throw std::runtime_error(USAGE);
     }
+    // After the loop, so that they are held against the size whichever comes first.
+    ParseInsets(insets, arguments.setup.options);
     return arguments;
 }
 

@@ -9,6 +9,7 @@
 void UILog::Load(Fields& fields) {
     fields.Required("closeButton", closeButton);
     fields.Required("logLabel", logLabel);
+    fields.Optional("emptyNote", emptyNote);
 }
 
 void UILog::Init() const {
@@ -17,5 +18,7 @@ void UILog::Init() const {
 
 void UILog::LogShow() const {
     logLabel->text = TextLog::GetTextLog();
+    if (emptyNote)
+        emptyNote->SetActive(logLabel->text.empty());
     Object().SetActive(true);
 }

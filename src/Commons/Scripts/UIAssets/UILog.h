@@ -7,6 +7,8 @@ class UILog : public Component {
 public:
     Ref<Button> closeButton;
     Ref<Label> logLabel;
+    /// Shown in place of the backlog while it holds nothing yet.
+    Ref<SceneObject> emptyNote;
 
     void Load(Fields& fields) override;
 
