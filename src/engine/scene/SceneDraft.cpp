@@ -190,7 +190,8 @@ std::unique_ptr<SceneObject> SceneDraft::Finish(const ComponentTable& table) && 
                 type.Fail("unknown component " + type.text);
             // Fields for a component that the picture has provided go to that one.
             Component* target = nullptr;
-            const std::type_info& madeType = typeid(*made);
+            const Component& madeOne = *made;
+            const std::type_info& madeType = typeid(madeOne);
             for (std::size_t i = 0; i < drawnCount; ++i)
                 if (Component& drawn = *object.Components()[i]; typeid(drawn) == madeType)
                     target = &drawn;
