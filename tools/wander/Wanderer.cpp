@@ -129,7 +129,8 @@ void Wanderer::Inspect(const playtest::State& state) {
 
     const std::size_t known = met.size();
     met.insert(items.begin(), items.end());
-    met.insert({state.hint, state.dialogue});
+    // A place seen for the first time is progress too, as it is for a player who has found a new way.
+    met.insert({state.hint, state.dialogue, fmt::format("{} {}", state.screen, state.view)});
     if (met.size() > known) {
         tries.clear();
         actsSinceProgress = 0;

@@ -41,7 +41,7 @@ private:
     /// How often each thing was pressed in each situation, since the last progress.
     std::map<std::string, int> tries;
     int actsSinceProgress = 0;
-    /// Every item, hint and dialogue met so far.
+    /// Every item, hint, dialogue, screen and view met so far.
     std::set<std::string> met;
     std::set<std::string> held;
     std::set<std::string> spent;
