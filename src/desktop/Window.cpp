@@ -15,9 +15,12 @@ using Time = std::chrono::steady_clock;
 
 /// A little under a sixtieth of a second, so that the display's own beat sets the pace where there is one.
 constexpr auto FRAME = 16ms;
-/// Once nothing has been drawn or pressed for a while, frames come further apart. Input ends the wait at once.
+/// Once nothing has been drawn or pressed for a while, frames come further apart. Input ends the wait at once; only
+/// what the game starts by itself, on a timer, may begin this late. Composing a frame to find that nothing has changed
+/// is most of what a still screen costs. A still frame is never so long that the application drops time from it.
 constexpr auto STILL_AFTER = 500ms;
-constexpr auto STILL_FRAME = 50ms;
+constexpr auto STILL_FRAME = 90ms;
+static_assert(STILL_FRAME < std::chrono::duration<double>(engine::Application::LONGEST_STEP) - 5ms);
 
 constexpr int SMALLEST_HEIGHT = 360;
 
