@@ -52,10 +52,16 @@ Window::Video::Video() {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    // Left to itself, SDL would fall back on a driver that shows nothing.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        Fail("there is no display to open a window on");
+    // Left to itself, SDL would fall back on a driver that shows nothing. Wayland's socket lives among the user's
+    // runtime files, and without them its library only complains on the terminal.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        const char* display = std::getenv("DISPLAY");
+        if (!display && !std::getenv("WAYLAND_DISPLAY"))
+            throw std::runtime_error("there is no display to open a window on: DISPLAY is not set");
+        Fail(std::string("cannot open a window on the display ") +
+             (display ? display : std::getenv("WAYLAND_DISPLAY")));
+    }
     SDL_StopTextInput();
 }
 
