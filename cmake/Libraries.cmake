@@ -21,6 +21,7 @@ pkg_check_modules(sound REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(curl REQUIRED libcurl) # Loaded on first use, so only its header is needed here.
 pkg_check_modules(baking REQUIRED IMPORTED_TARGET librsvg-2.0 pugixml libwebp sndfile libcrypto)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(x11 REQUIRED IMPORTED_TARGET x11)
 
 find_file(YORUN_FONT KleeOne-SemiBold.ttf PATHS /usr/share/fonts/truetype/klee REQUIRED)
 find_file(YORUN_SOUND_BANK MuseScore_General_Lite.sf3 PATHS /usr/share/sounds/sf3 REQUIRED)

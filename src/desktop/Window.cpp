@@ -15,9 +15,12 @@ using Time = std::chrono::steady_clock;
 
 /// A little under a sixtieth of a second, so that the display's own beat sets the pace where there is one.
 constexpr auto FRAME = 16ms;
-/// Once nothing has been drawn or pressed for a while, frames come further apart. Input ends the wait at once.
+/// Once nothing has been drawn or pressed for a while, frames come further apart. Input ends the wait at once; only
+/// what the game starts by itself, on a timer, may begin this late. Composing a frame to find that nothing has changed
+/// is most of what a still screen costs. A still frame is never so long that the application drops time from it.
 constexpr auto STILL_AFTER = 500ms;
-constexpr auto STILL_FRAME = 50ms;
+constexpr auto STILL_FRAME = 90ms;
+static_assert(STILL_FRAME < std::chrono::duration<double>(engine::Application::LONGEST_STEP) - 5ms);
 
 constexpr int SMALLEST_HEIGHT = 360;
 
@@ -49,10 +52,16 @@ Window::Video::Video() {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    // Left to itself, SDL would fall back on a driver that shows nothing.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        Fail("there is no display to open a window on");
+    // Left to itself, SDL would fall back on a driver that shows nothing. Wayland's socket lives among the user's
+    // runtime files, and without them its library only complains on the terminal.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        const char* display = std::getenv("DISPLAY");
+        if (!display && !std::getenv("WAYLAND_DISPLAY"))
+            throw std::runtime_error("there is no display to open a window on: DISPLAY is not set");
+        Fail(std::string("cannot open a window on the display ") +
+             (display ? display : std::getenv("WAYLAND_DISPLAY")));
+    }
     SDL_StopTextInput();
 }
 

@@ -5,11 +5,6 @@
 #include "engine/ui/TransitionEffect.h"
 
 namespace engine {
-namespace {
-
-constexpr double LONGEST_FRAME = 0.1;
-
-} // namespace
 
 Application::Application(Scenes scenes, RenderDevice& device, int width, int height)
     : assets(Host::Get().info.contentPath), preferences(Host::Get().info.dataPath / "preferences.json"),
@@ -29,7 +24,7 @@ Application::~Application() {
 void Application::Step(double seconds) {
     if (paused)
         return;
-    clock.Advance(std::min(seconds, LONGEST_FRAME));
+    clock.Advance(std::min(seconds, LONGEST_STEP));
     world->BeginFrame();
     pointer.Update();
     world->Update();

@@ -34,8 +34,10 @@ public:
     /// Quits: the components are told and destroyed, and what they have changed is saved.
     ~Application();
 
-    /// Runs one frame, without drawing it, unless the application is paused. A stall counts as one slow frame, so
-    /// that nothing jumps.
+    /// The most game time that one step takes, in seconds: a stall counts as one slow frame, so that nothing jumps.
+    static constexpr double LONGEST_STEP = 0.1;
+
+    /// Runs one frame, without drawing it, unless the application is paused.
     void Step(double seconds);
 
     /// In the background no frames run.
