@@ -82,7 +82,7 @@ TEST_F(Playtest, EveryCommandAnswersOrSaysWhyNot) {
 TEST_F(Playtest, TheScreensInsetsOutlastARestart) {
     player.emplace(playtest::Setup{.options = {.content = folder.Path(), .topInset = 90, .bottomInset = 30}});
     Answer("restart");
-    EXPECT_EQ(engine::Screen::Get().SafeArea(), engine::Box(0, 30, 720, 1160));
+    EXPECT_EQ(engine::Screen::Get().SafeArea(), (engine::Box{0, 30, 720, 1160}));
 }
 
 TEST_F(Playtest, AScriptStopsAtItsFirstFailureAndSaysWhere) {
