@@ -78,6 +78,13 @@ TEST_F(Playtest, EveryCommandAnswersOrSaysWhyNot) {
         EXPECT_THAT(Answer(command), HasSubstr(answer)) << command;
 }
 
+TEST_F(Playtest, TheStateListsTheNoticesShown) {
+    EXPECT_EQ(Answer("expect notices \"\""), "{\"ok\":true}\n");
+    player->host.ShowMessage("セーブできません", "保存先に書きこめませんでした。");
+    EXPECT_EQ(Answer("expect notices セーブできません"), "{\"ok\":true}\n");
+    EXPECT_THAT(Answer("expect notices \"\""), HasSubstr("\"ok\":false"));
+}
+
 TEST_F(Playtest, AScriptStopsAtItsFirstFailureAndSaysWhere) {
     Write("pieces/inner.play", "settle\n\ntap Key\n");
     const auto outer = Write("outer.play", "# A comment\r\nwait 1\r\ninclude pieces/inner.play\nsettle\n");
