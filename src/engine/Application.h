@@ -63,6 +63,7 @@ private:
     bool paused = false;
     bool focused = true;
     bool toldOfFailedSave = false;
+    bool toldOfLostSave = false;
 };
 
 } // namespace engine
