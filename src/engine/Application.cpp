@@ -33,10 +33,16 @@ void Application::Step(double seconds) {
     world->EndFrame();
     Save();
 
+    const auto tell = [](const std::string& title, const std::string& text) {
+        Host::Get().ShowMessage(title, text + Host::Get().info.dataPath.string());
+    };
     if ((preferences.HasFailed() || databases.HasFailed()) && !std::exchange(toldOfFailedSave, true))
-        Host::Get().ShowMessage("セーブできません", "保存先に書きこめませんでした。\nこのまま遊べますが、\n"
-                                                    "終了すると進み具合は残りません。\n" +
-                                                        Host::Get().info.dataPath.string());
+        tell("セーブできません",
+             "保存先に書きこめませんでした。\nこのまま遊べますが、\n終了すると進み具合は残りません。\n");
+    // Databases are opened by the scenes that use them, so this may come to light only after the first frame.
+    if ((preferences.WasLost() || databases.WasLost()) && !std::exchange(toldOfLostSave, true))
+        tell("セーブデータがこわれています",
+             "保存されていた進み具合は\nこわれていて、読めませんでした。\nその分は、はじめからになります。\n");
 }
 
 void Application::SetPaused(bool value) {

@@ -65,6 +65,7 @@ private:
     bool paused = false;
     bool focused = true;
     bool toldOfFailedSave = false;
+    bool toldOfLostSave = false;
 };
 
 } // namespace engine

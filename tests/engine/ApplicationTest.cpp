@@ -1,4 +1,5 @@
 #include "engine/storage/Files.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "support/TestApplication.h"
 
 #include <gmock/gmock.h>
@@ -69,6 +70,34 @@ TEST(Application, TellsThePlayerOnceThatNothingCanBeSaved) {
     EXPECT_EQ(Preferences::Get().GetInt("stage"), 3);
     ASSERT_EQ(app.host.messages.size(), 1U);
     EXPECT_THAT(app.host.messages[0].text, testing::HasSubstr("/dev/null/yorun"));
+}
+
+TEST(Application, TellsThePlayerOnceOfProgressDamagedBeyondRepair) {
+    const TemporaryFolder data;
+    std::optional<support::TestApplication> app;
+    const auto relaunch = [&] {
+        app.reset();
+        app.emplace(support::EngineComponents(), headless::Options{.data = data.Path()});
+        app->Step(2);
+        return app->host.messages.size();
+    };
+    const auto damage = [&](const char* copy) { WriteFileAtomically(data.Path() / copy, R"({"stage": 3)"); };
+
+    relaunch();
+    Preferences::Get().SetInt("stage", 3);
+    app->Step();
+    damage("preferences.json");
+    EXPECT_EQ(relaunch(), 0U) << "the spare copy holds it all";
+    EXPECT_EQ(Preferences::Get().GetInt("stage"), 3);
+
+    damage("preferences.json");
+    damage("preferences.json.bak");
+    ASSERT_EQ(relaunch(), 1U);
+    EXPECT_EQ(app->host.messages[0].title, "セーブデータがこわれています");
+    EXPECT_THAT(app->host.messages[0].text, testing::HasSubstr(data.Path().string()));
+    app->Step();
+    EXPECT_EQ(app->host.messages.size(), 1U);
+    EXPECT_EQ(relaunch(), 0U) << "the damaged copies were set aside";
 }
 
 } // namespace

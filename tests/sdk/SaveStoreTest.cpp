@@ -114,7 +114,7 @@ TEST_F(SaveStore, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
     create_directory(obstacle);
     XPlayerPrefs::SetInt("n", 2);
     XPlayerPrefs::Save();
-    EXPECT_THAT(app.Errors(), SizeIs(1));
+    EXPECT_THAT(app.Warnings(), ElementsAre(testing::HasSubstr("xplayerprefs.sav is not being saved")));
     EXPECT_THAT(Infos(), IsEmpty());
     EXPECT_EQ(ReadFile(file), old);
 

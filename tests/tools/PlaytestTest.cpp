@@ -85,6 +85,13 @@ TEST_F(Playtest, TheScreensInsetsOutlastARestart) {
     EXPECT_EQ(engine::Screen::Get().SafeArea(), (engine::Box{0, 30, 720, 1160}));
 }
 
+TEST_F(Playtest, TheStateListsTheNoticesShown) {
+    EXPECT_EQ(Answer("expect notices \"\""), "{\"ok\":true}\n");
+    player->host.ShowMessage("セーブできません", "保存先に書きこめませんでした。");
+    EXPECT_EQ(Answer("expect notices セーブできません"), "{\"ok\":true}\n");
+    EXPECT_THAT(Answer("expect notices \"\""), HasSubstr("\"ok\":false"));
+}
+
 TEST_F(Playtest, AScriptStopsAtItsFirstFailureAndSaysWhere) {
     Write("pieces/inner.play", "settle\n\ntap Key\n");
     const auto outer = Write("outer.play", "# A comment\r\nwait 1\r\ninclude pieces/inner.play\nsettle\n");

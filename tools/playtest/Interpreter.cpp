@@ -44,7 +44,7 @@ Json ToJson(const State& state) {
     return {{"scene", state.scene},       {"screen", state.screen}, {"view", state.view},
             {"dialogue", state.dialogue}, {"text", state.text},     {"items", state.items},
             {"selected", state.selected}, {"targets", targets},     {"music", state.music},
-            {"sounds", state.sounds},     {"hint", state.hint}};
+            {"sounds", state.sounds},     {"hint", state.hint},     {"notices", state.notices}};
 }
 
 /// A value may stand in double quotes, with JSON's escapes. An empty one is also met by an empty list.

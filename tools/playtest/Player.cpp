@@ -57,6 +57,8 @@ void Player::Read() {
 State Player::Look() const {
     State state = Observe();
     state.sounds = sounds;
+    for (const headless::RecordingHost::Notice& notice : host.messages)
+        state.notices.push_back(notice.title);
     return state;
 }
 

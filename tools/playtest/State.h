@@ -25,9 +25,11 @@ struct State {
     std::vector<std::string> sounds;
     /// Empty outside the stages.
     std::string hint;
+    /// The titles of the notices that the game has shown since playtest began, in order.
+    std::vector<std::string> notices;
 };
 
-/// All but `sounds`, which have to be listened for.
+/// All but `sounds` and `notices`, which have to be listened for.
 State Observe();
 
 bool IsMusic(const engine::AudioSource& source);

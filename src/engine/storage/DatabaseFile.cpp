@@ -112,4 +112,8 @@ bool DatabaseFiles::HasFailed() const {
     return std::ranges::any_of(files, [](const auto& entry) { return entry.second.HasFailed(); });
 }
 
+bool DatabaseFiles::WasLost() const {
+    return std::ranges::any_of(files, [](const auto& entry) { return entry.second.WasLost(); });
+}
+
 } // namespace engine

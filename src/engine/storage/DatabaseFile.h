@@ -39,6 +39,7 @@ public:
     /// Writes the database if it has changed and no transaction is open.
     void Save();
     bool HasFailed() const { return file.HasFailed(); }
+    bool WasLost() const { return file.WasLost(); }
 
 private:
     void OpenEmpty();
@@ -57,6 +58,8 @@ public:
     DatabaseFile& Open(const std::string& name);
     void Save();
     bool HasFailed() const;
+    /// Whether one of them was there but damaged, with no good copy.
+    bool WasLost() const;
 
 private:
     std::filesystem::path folder;

@@ -31,6 +31,8 @@ public:
 
     /// Whether there are changes that could not be written. The next change tries again.
     bool HasFailed() const { return file.HasFailed(); }
+    /// Whether the saved values were there but damaged, with no good copy, so that they are gone.
+    bool WasLost() const { return file.WasLost(); }
 
 private:
     using Entry = std::variant<int, float, std::string>;

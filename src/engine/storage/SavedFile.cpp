@@ -3,31 +3,57 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
+#include <fmt/format.h>
+#include <optional>
 #include <system_error>
+#include <zlib.h>
 
 namespace engine {
+namespace {
+
+/// The last line of a copy: this, and the CRC-32 of all before it in eight hexadecimal digits.
+constexpr std::string_view SEAL = "// crc32 ";
+constexpr std::size_t SEAL_LINE = SEAL.size() + 8 + 1;
+
+std::string Sealed(std::string_view bytes) {
+    const auto crc = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    return fmt::format("{}{}{:08x}\n", bytes, SEAL, crc);
+}
+
+/// What a copy holds: all but its checksum line, or all of it if it has none. Nothing if the checksum does not fit.
+std::optional<std::string> Unsealed(const std::string& copy) {
+    if (copy.size() < SEAL_LINE || copy.compare(copy.size() - SEAL_LINE, SEAL.size(), SEAL) != 0)
+        return copy;
+    std::string content = copy.substr(0, copy.size() - SEAL_LINE);
+    return Sealed(content) == copy ? std::optional(std::move(content)) : std::nullopt;
+}
+
+} // namespace
 
 bool SavedFile::Load(const std::function<bool(const std::string&)>& accept) {
     for (const auto& copy : {path, SparePath()}) {
         const auto bytes = ReadFile(copy);
         if (!bytes)
             continue;
-        if (accept(*bytes)) {
-            if (copy != path || ReadFile(SparePath()) != bytes)
-                Store(*bytes);
+        if (const auto content = Unsealed(*bytes); content && accept(*content)) {
+            if (copy != path || content->size() == bytes->size() || ReadFile(SparePath()) != bytes)
+                Store(*content);
+            lost = false;
             return true;
         }
         LogNotice(copy.string() + " is damaged and has been set aside");
         std::error_code ignored; // In a read-only folder it stays where it is, which does no harm.
         std::filesystem::rename(copy, copy.string() + ".damaged", ignored);
+        lost = true;
     }
     return false;
 }
 
 void SavedFile::Store(std::string_view bytes) {
     try {
-        WriteFileAtomically(path, bytes);
-        WriteFileAtomically(SparePath(), bytes, Durability::Cached);
+        const std::string sealed = Sealed(bytes);
+        WriteFileAtomically(path, sealed);
+        WriteFileAtomically(SparePath(), sealed, Durability::Cached);
         failed = false;
     } catch (const std::system_error& error) {
         if (!failed)

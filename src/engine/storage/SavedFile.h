@@ -7,14 +7,16 @@
 
 namespace engine {
 
-/// A file of the player's progress, kept twice: as NAME and as NAME.bak. Losing either one loses nothing, and neither
-/// damage nor a folder that cannot be written stops the game.
+/// A file of the player's progress, kept twice: as NAME and as NAME.bak. Each copy ends with a line that holds the
+/// checksum of all before it, so that a changed byte is known for damage even where the rest would still read well.
+/// Losing either copy loses nothing, and neither damage nor a folder that cannot be written stops the game.
 class SavedFile {
 public:
     explicit SavedFile(std::filesystem::path path) : path(std::move(path)) {}
 
-    /// Offers the file's bytes to `accept`, then the spare copy's. A copy that it turns down is renamed to end in
-    /// ".damaged". False when neither was taken, as on a first launch.
+    /// Offers the file's bytes to `accept`, then the spare copy's, each without its checksum. A copy whose checksum
+    /// fails, or that `accept` turns down, is renamed to end in ".damaged". A copy with no checksum line, as written
+    /// by earlier versions, is offered whole. False when neither was taken, as on a first launch.
     bool Load(const std::function<bool(const std::string& bytes)>& accept);
 
     /// Replaces both copies. A failure is logged, once until a later write succeeds.
@@ -22,12 +24,15 @@ public:
 
     /// Whether the last Store did not reach the disk.
     bool HasFailed() const { return failed; }
+    /// Whether Load found copies but all of them damaged, so that what they held is gone.
+    bool WasLost() const { return lost; }
 
 private:
     std::filesystem::path SparePath() const { return path.string() + ".bak"; }
 
     std::filesystem::path path;
     bool failed = false;
+    bool lost = false;
 };
 
 } // namespace engine

@@ -6,6 +6,8 @@
 #include "sdk/Framework/Base64.h"
 #include "sdk/Save/SaveContainer.h"
 
+#include <system_error>
+
 namespace com::mirvok::orvanes {
 
 using namespace engine;
@@ -70,7 +72,13 @@ void XPlayerPrefsSaveModel::Save(const std::filesystem::path& path, const std::s
             const std::string container = PackContainer(payload);
             Preferences::Get().SetString(fileName + BK_SUFFIX, ToBase64(container));
             Preferences::Get().Save();
-            WriteFileAtomically(path / fileName, container);
+            try {
+                WriteFileAtomically(path / fileName, container);
+            } catch (const std::system_error& error) {
+                // A full or read-only disk is the machine's doing, and the engine tells the player of it.
+                LogNotice(fileName + " is not being saved: " + error.what());
+                return;
+            }
             lastCrc = crc;
         }
         isChanged = false;

@@ -44,7 +44,8 @@ public:
     /// Without a file there is nothing to load, and the backup is left alone.
     void LoadFromData(const std::filesystem::path& path, const std::string& fileName);
     /// Does nothing unless something was set since the last save. `onComplete` runs once the file holds the values; a
-    /// failure is logged instead, and the next save tries again.
+    /// failure is logged instead, and the next save tries again. A disk that refuses the file is a notice, not an
+    /// error.
     void Save(const std::filesystem::path& path, const std::string& fileName, const std::function<void()>& onComplete);
 
 private:

@@ -33,6 +33,13 @@ struct Launch {
         preferences.Save();
     }
     std::size_t Steps() { return database.Query<Step>("SELECT id FROM Step").size(); }
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const Step& step : database.Query<Step>("SELECT name FROM Step ORDER BY id"))
+            names.push_back(step.name);
+        return names;
+    }
+    bool WasLost() const { return preferences.WasLost() || files.WasLost(); }
 
     Preferences preferences;
     DatabaseFiles files;
@@ -82,9 +89,16 @@ TEST_F(Storage, DamageToAnyOneFileLosesNothing) {
         {"empty", [](const fs::path& file) { fs::resize_file(file, 0); }},
         {"halved", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
         {"clipped", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) - 3); }},
-        {"garbled", [](const fs::path& file) {
+        {"garbled",
+         [](const fs::path& file) {
              std::string bytes = *ReadFile(file);
              std::fill(bytes.begin() + std::ssize(bytes) / 2, bytes.end(), '\x7f');
+             WriteFileAtomically(file, bytes);
+         }},
+        // What is left still reads well: only the checksum tells.
+        {"misspelt", [](const fs::path& file) {
+             std::string bytes = *ReadFile(file);
+             bytes.replace(bytes.find("second"), 6, "sekond");
              WriteFileAtomically(file, bytes);
          }}};
     Launch(folder).Earn("first");
@@ -96,7 +110,8 @@ TEST_F(Storage, DamageToAnyOneFileLosesNothing) {
             damage(folder / file);
             Launch launch(folder);
             EXPECT_EQ(launch.preferences.GetString("last"), "second");
-            EXPECT_EQ(launch.Steps(), 2U);
+            EXPECT_THAT(launch.Names(), ElementsAre("first", "second"));
+            EXPECT_FALSE(launch.WasLost());
         }
     EXPECT_TRUE(fs::exists(folder / "preferences.json.damaged"));
     EXPECT_TRUE(fs::exists(folder / "progress.db.damaged"));
@@ -107,9 +122,24 @@ TEST_F(Storage, WithNoGoodCopyTheGameStartsAfresh) {
         WriteFileAtomically(folder / file, std::string(1024, '['));
     Launch launch(folder);
     EXPECT_FALSE(launch.database.HasTable("Step"));
+    EXPECT_TRUE(launch.preferences.WasLost() && launch.files.WasLost());
     launch.Earn("first");
     EXPECT_TRUE(launch.database.HasTable("Step"));
     EXPECT_THAT(log.Take(LogLevel::Warning), ElementsAre(HasSubstr("set aside"), HasSubstr("set aside")));
+}
+
+TEST_F(Storage, AFileFromBeforeTheChecksumLineIsReadWhole) {
+    Launch(folder).Earn("old");
+    for (const char* file : {"preferences.json", "progress.db"}) {
+        const std::string sealed = *ReadFile(folder / file);
+        WriteFileAtomically(folder / file, sealed.substr(0, sealed.rfind("// crc32 ")));
+        fs::remove(folder / (file + std::string(".bak")));
+    }
+    Launch launch(folder);
+    EXPECT_EQ(launch.preferences.GetString("last"), "old");
+    EXPECT_THAT(launch.Names(), ElementsAre("old"));
+    EXPECT_FALSE(launch.WasLost());
+    EXPECT_TRUE(fs::exists(folder / "preferences.json.bak") && fs::exists(folder / "progress.db.bak"));
 }
 
 TEST_F(Storage, AnUnwritableFolderIsReportedOnceAndCaughtUpWithLater) {

@@ -59,7 +59,9 @@ json Growth(const std::string& script) {
             engine::Renderer::Get().Draw();
     });
     const auto saved = [&] {
-        return json::parse(engine::ReadFile(seat.player.host.info.dataPath / "preferences.json").value());
+        // The file's checksum line reads as a comment.
+        return json::parse(engine::ReadFile(seat.player.host.info.dataPath / "preferences.json").value(), nullptr, true,
+                           true);
     };
     const json atFirst = saved();
 
