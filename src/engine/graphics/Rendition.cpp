@@ -1,22 +1,19 @@
 #include "engine/graphics/Rendition.h"
 
 #include "engine/assets/Picture.h"
+#include "engine/storage/Files.h"
 
 #include <webp/decode.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace engine {
 namespace {
 
 Bitmap DecodeFile(const PictureSprite& sprite, int width, int height) {
-    std::ostringstream file;
-    file << std::ifstream(sprite.file, std::ios::binary).rdbuf();
-    const std::string_view bytes = file.view();
+    const std::string bytes = ReadFile(sprite.file).value_or("");
 
     Bitmap bitmap(width, height);
     WebPDecoderConfig config;
