@@ -15,9 +15,11 @@ using Time = std::chrono::steady_clock;
 
 /// A little under a sixtieth of a second, so that the display's own beat sets the pace where there is one.
 constexpr auto FRAME = 16ms;
-/// Once nothing has been drawn or pressed for a while, frames come further apart. Input ends the wait at once.
+/// Once nothing has been drawn or pressed for a while, frames come further apart, and further still while nothing is
+/// under way at all but what waits for the player. Input ends the wait at once.
 constexpr auto STILL_AFTER = 500ms;
 constexpr auto STILL_FRAME = 50ms;
+constexpr auto IDLE_FRAME = 250ms;
 
 constexpr int SMALLEST_HEIGHT = 360;
 
@@ -84,14 +86,18 @@ void Window::Run(engine::Application& application) {
     bool hasIcon = false;
     auto lastFrame = Time::now() - FRAME;
     auto lastStir = lastFrame;
+    bool idle = false;
 
     while (!host.IsQuitRequested()) {
-        const auto interval = lastFrame - lastStir < STILL_AFTER ? FRAME : STILL_FRAME;
+        const bool still = lastFrame - lastStir >= STILL_AFTER;
+        const auto interval = !still ? FRAME : idle ? IDLE_FRAME : STILL_FRAME;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(lastFrame + interval - Time::now());
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, application.IsPaused() ? -1 : std::max(0, static_cast<int>(left.count())))) {
-            if (Handle(event, application))
+            if (Handle(event, application)) {
                 lastStir = Time::now();
+                idle = false;
+            }
             continue;
         }
 
@@ -100,6 +106,7 @@ void Window::Run(engine::Application& application) {
         const bool drawn = scene.Draw();
         if (drawn || scene.IsLoading() || engine::Pointer::Get().IsBusy())
             lastStir = now;
+        idle = still && !application.IsBusy();
         // Not before there is something to look at: decoding it would hold up the first frame.
         if (drawn && !std::exchange(hasIcon, true))
             SetIcon(host.info.packagePath / "icon.png");
