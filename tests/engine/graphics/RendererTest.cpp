@@ -148,6 +148,14 @@ TEST_F(RendererTest, TheCacheStaysBounded) {
     EXPECT_LE(renderer.PictureBytes(), 23U * 180 * 270 * 4);
 }
 
+TEST_F(RendererTest, APictureShownAtHalfItsSizeOrLessIsDecodedFromItsHalfSizeCopy) {
+    const Sprite page = Bake(Bitmap(1280, 1920, RED));
+    PictureSprite& source = sprites.back();
+    source.half = Bake(Bitmap(640, 960, GREEN)).Source()->file;
+    Show(page);
+    EXPECT_EQ(At(90, 160), GREEN);
+}
+
 TEST_F(RendererTest, ADamagedPictureIsReportedOnceAndTheRestIsDrawn) {
     Show(Bake(Bitmap(200, 200, GREEN), 540, 860));
     const Sprite damaged = Bake(Bitmap(200, 200, RED), 540, 860);
