@@ -145,7 +145,7 @@ TEST_F(RendererTest, TheCacheStaysBounded) {
         view.sprite = Sprite(&sprites.emplace_back(page));
         ASSERT_EQ(At(90, 160), RED);
     }
-    EXPECT_LE(renderer.PictureBytes(), 23U * 180 * 270 * 4);
+    EXPECT_LE(renderer.PictureBytes(), 14U * 180 * 270 * 4);
 }
 
 TEST_F(RendererTest, APictureShownAtHalfItsSizeOrLessIsDecodedFromItsHalfSizeCopy) {
