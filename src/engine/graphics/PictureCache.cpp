@@ -10,9 +10,10 @@ namespace {
 
 /// Uploading more than this in one frame could make the frame late.
 constexpr std::size_t UPLOAD_BYTES_PER_FRAME = 4 << 20;
-/// Blocks from this size on are mapped each for itself: the pixels of all but the smallest pictures, and what the
-/// decoder needs for them.
-constexpr int LARGE_BLOCK = 128 << 10;
+/// Blocks from this size on are mapped each for itself, and unmapped when freed. Below it lie the pixels of a whole
+/// page in a window up to 800 pixels wide: mapping those afresh would fault in all their memory again for each picture,
+/// which costs the frame loop more than keeping them does.
+constexpr int LARGE_BLOCK = 4 << 20;
 
 std::size_t BytesOf(const Texture& texture) {
     return static_cast<std::size_t>(texture.size.x * texture.size.y) * sizeof(Pixel);
