@@ -20,6 +20,9 @@ constexpr auto FRAME = 16ms;
 constexpr auto STILL_AFTER = 500ms;
 constexpr auto STILL_FRAME = 50ms;
 constexpr auto IDLE_FRAME = 250ms;
+/// Decoding the icon and handing it to the display takes longer than a frame, so it waits until the first screen has
+/// come to rest, or at the latest for this many frames.
+constexpr int ICON_AFTER_FRAMES = 120;
 
 constexpr int SMALLEST_HEIGHT = 360;
 
@@ -84,13 +87,15 @@ void Window::Run(engine::Application& application) {
     const engine::Host& host = engine::Host::Get();
     engine::Renderer& scene = engine::Renderer::Get();
     bool hasIcon = false;
+    int frames = 0;
     auto lastFrame = Time::now() - FRAME;
     auto lastStir = lastFrame;
     bool idle = false;
+    bool due = false;
 
     while (!host.IsQuitRequested()) {
         const bool still = lastFrame - lastStir >= STILL_AFTER;
-        const auto interval = !still ? FRAME : idle ? IDLE_FRAME : STILL_FRAME;
+        const auto interval = due ? 0ms : !still ? FRAME : idle ? IDLE_FRAME : STILL_FRAME;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(lastFrame + interval - Time::now());
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, application.IsPaused() ? -1 : std::max(0, static_cast<int>(left.count())))) {
@@ -107,9 +112,13 @@ void Window::Run(engine::Application& application) {
         if (drawn || scene.IsLoading() || engine::Pointer::Get().IsBusy())
             lastStir = now;
         idle = still && !application.IsBusy();
-        // Not before there is something to look at: decoding it would hold up the first frame.
-        if (drawn && !std::exchange(hasIcon, true))
+        // A frame that has shown nothing need not be paced, and what it has left for the next one, such as a scene to
+        // load, is not to wait.
+        due = !drawn && application.HasWorkDue();
+        if (!hasIcon && (idle || ++frames >= ICON_AFTER_FRAMES)) {
+            hasIcon = true;
             SetIcon(host.info.packagePath / "icon.png");
+        }
     }
 }
 
