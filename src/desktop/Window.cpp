@@ -112,9 +112,9 @@ void Window::Run(engine::Application& application) {
         if (drawn || scene.IsLoading() || engine::Pointer::Get().IsBusy())
             lastStir = now;
         idle = still && !application.IsBusy();
-        // A frame that has shown nothing need not be paced, and what it has left for the next one, such as a scene to
-        // load, is not to wait.
-        due = !drawn && application.HasWorkDue();
+        // What a frame has left for the next one, such as a scene to load, does not wait for the beat. So that nothing
+        // can leave work for every frame and run away with the pace, only every other frame runs at once.
+        due = !due && application.HasWorkDue();
         if (!hasIcon && (idle || ++frames >= ICON_AFTER_FRAMES)) {
             hasIcon = true;
             SetIcon(host.info.packagePath / "icon.png");
