@@ -103,7 +103,16 @@ void PictureCache::Trim(std::size_t budget) {
         if (oldest == entries.end())
             return;
         bytes -= BytesOf(*oldest->second.texture);
+        dropped += BytesOf(*oldest->second.texture);
         entries.erase(oldest);
+    }
+    // The freed pictures leave holes in the allocator's arenas, which others of other sizes only partly fill. Now and
+    // then the pages of all free blocks go back to the system, so that what the process holds follows the budget.
+    if (dropped >= budget) {
+        dropped = 0;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
     }
 }
 

@@ -48,6 +48,7 @@ private:
     std::uint64_t frame = 1;
     std::uint64_t requests = 0;
     std::size_t bytes = 0;
+    std::size_t dropped = 0; ///< Since the allocator last gave free memory back.
     int loading = 0;
     DecodeQueue queue;
 };
