@@ -1,7 +1,8 @@
 #include "desktop/SdlRenderDevice.h"
 
+#include "desktop/ImageFiles.h"
+
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <stdexcept>
 
@@ -120,8 +121,9 @@ std::string SdlRenderDevice::Encode(const Bitmap& bitmap, ImageFormat format) {
         static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
         return count;
     };
-    const int result = format == ImageFormat::Jpg ? IMG_SaveJPG_RW(surface.get(), &sink, 0, JPG_QUALITY)
-                                                  : IMG_SavePNG_RW(surface.get(), &sink, 0);
+    const ImageFiles& files = ImageFiles::Get();
+    const int result = format == ImageFormat::Jpg ? files.saveJpg(surface.get(), &sink, 0, JPG_QUALITY)
+                                                  : files.savePng(surface.get(), &sink, 0);
     Check(result == 0, "encode an image");
     return bytes;
 }

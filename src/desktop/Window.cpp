@@ -3,8 +3,9 @@
 #include "engine/Application.h"
 #include "engine/platform/Host.h"
 
+#include "desktop/ImageFiles.h"
+
 #include <SDL.h>
-#include <SDL_image.h>
 #include <chrono>
 
 namespace desktop {
@@ -122,11 +123,13 @@ void Window::Run(engine::Application& application) {
     }
 }
 
-void Window::SetIcon(const std::filesystem::path& file) {
-    if (SDL_Surface* icon = IMG_Load(file.c_str())) {
+// A window without its icon is no reason to stop.
+void Window::SetIcon(const std::filesystem::path& file) try {
+    if (SDL_Surface* icon = ImageFiles::Get().load(file.c_str())) {
         SDL_SetWindowIcon(window.get(), icon);
         SDL_FreeSurface(icon);
     }
+} catch (const std::runtime_error&) {
 }
 
 // SDL reports the first finger on a touch screen as the mouse.
