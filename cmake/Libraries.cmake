@@ -15,8 +15,9 @@ pkg_check_modules(webp REQUIRED IMPORTED_TARGET libwebp)
 pkg_check_modules(unibreak REQUIRED IMPORTED_TARGET libunibreak)
 pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(uuid REQUIRED IMPORTED_TARGET uuid)
-pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
-pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+pkg_check_modules(crypto REQUIRED libcrypto) # Loaded on first use, so only its header is needed here.
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
+pkg_check_modules(sdl_image REQUIRED SDL2_image) # Loaded on first use, so only its header is needed here.
 pkg_check_modules(sound REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(curl REQUIRED libcurl) # Loaded on first use, so only its header is needed here.
 pkg_check_modules(baking REQUIRED IMPORTED_TARGET librsvg-2.0 pugixml libwebp sndfile libcrypto)

@@ -1,9 +1,10 @@
 #include "desktop/CurlHttp.h"
 
+#include "engine/platform/LaterLibrary.h"
+
 #include <algorithm>
 #include <array>
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <stdexcept>
 
 namespace desktop {
@@ -14,15 +15,9 @@ constexpr long CONNECT_SECONDS = 15;
 constexpr long STALL_SECONDS = 30;
 constexpr long MAX_REDIRECTS = 8;
 
-void* FindInCurl(const char* name) {
-    static void* const library = dlopen("libcurl.so.4", RTLD_NOW);
-    void* function = library ? dlsym(library, name) : nullptr;
-    if (!function)
-        throw std::runtime_error("libcurl is not installed");
-    return function;
-}
+const engine::LaterLibrary curlLibrary("libcurl.so.4");
 
-#define CURL_FUNCTION(name) reinterpret_cast<decltype(&(name))>(FindInCurl(#name))
+#define CURL_FUNCTION(name) curlLibrary.Find<decltype(&(name))>(#name)
 
 /// The functions of libcurl that we call.
 struct Curl {

@@ -44,7 +44,10 @@ OpenAlStream::~OpenAlStream() {
 }
 
 bool OpenAlStream::Feed(const engine::VoiceSettings& settings) {
-    Apply(settings);
+    // Each change has the library work out the source's gains anew.
+    if (applied != settings)
+        Apply(settings);
+    applied = settings;
     // The state is read first: a source that stops after this is caught next time, with all its chunks counted as
     // played, and so nothing is ever heard twice.
     const bool running = SourceValue(source, AL_SOURCE_STATE) == AL_PLAYING;
@@ -85,19 +88,20 @@ void OpenAlStream::DropChunks(int count) {
 }
 
 bool OpenAlStream::QueueChunk(bool loop) {
-    std::vector<float> samples(static_cast<std::size_t>(CHUNK_FRAMES * format.channels));
-    sf_count_t frames = sf_readf_float(file.get(), samples.data(), CHUNK_FRAMES);
+    // Sixteen bits are as many as the files hold, and the queued second takes half the memory of floats.
+    std::vector<short> samples(static_cast<std::size_t>(CHUNK_FRAMES * format.channels));
+    sf_count_t frames = sf_readf_short(file.get(), samples.data(), CHUNK_FRAMES);
     if (frames == 0 && loop && sf_seek(file.get(), 0, SEEK_SET) == 0) {
         nextFrame = 0;
-        frames = sf_readf_float(file.get(), samples.data(), CHUNK_FRAMES);
+        frames = sf_readf_short(file.get(), samples.data(), CHUNK_FRAMES);
     }
     if (frames <= 0)
         return false;
 
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, format.channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
-                 static_cast<ALsizei>(frames * format.channels * sf_count_t{sizeof(float)}), format.samplerate);
+    alBufferData(buffer, format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(frames * format.channels * sf_count_t{sizeof(short)}), format.samplerate);
     alSourceQueueBuffers(source, 1, &buffer);
     queue.push_back({buffer, nextFrame});
     nextFrame += frames;

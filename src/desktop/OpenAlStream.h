@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sndfile.h>
 
 namespace desktop {
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file;
     ALuint source = 0;
     std::deque<Chunk> queue;
+    std::optional<engine::VoiceSettings> applied;
     sf_count_t nextFrame = 0;
 };
 

@@ -1,7 +1,8 @@
 #include "desktop/SdlRenderDevice.h"
 
+#include "desktop/ImageFiles.h"
+
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <stdexcept>
 
@@ -39,19 +40,18 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer& renderer) : renderer(&renderer) {
     keepsFrame = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-std::shared_ptr<const Texture> SdlRenderDevice::Upload(const Bitmap& bitmap, bool opaque) {
+std::shared_ptr<const Texture> SdlRenderDevice::Upload(Bitmap bitmap, bool opaque) {
     // Every renderer takes this byte order as it is, and the software one has its fastest blitters for it.
     const Uint32 format = opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
     auto texture = std::make_shared<SdlTexture>(Vec2(bitmap.width, bitmap.height), opaque);
     texture->handle.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
     Check(texture->handle != nullptr, "make a texture");
 
-    std::vector<Uint32> words(bitmap.pixels.size());
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const Pixel pixel = bitmap.pixels[i];
-        words[i] = Uint32{pixel.a} << 24 | Uint32{pixel.r} << 16 | Uint32{pixel.g} << 8 | pixel.b;
-    }
-    SDL_UpdateTexture(texture->handle.get(), nullptr, words.data(), Pitch(bitmap));
+    // In memory, those words are blue, green, red and alpha.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+    for (Pixel& pixel : bitmap.pixels)
+        std::swap(pixel.r, pixel.b);
+    SDL_UpdateTexture(texture->handle.get(), nullptr, bitmap.pixels.data(), Pitch(bitmap));
     SDL_SetTextureScaleMode(texture->handle.get(), SDL_ScaleModeLinear);
     return texture;
 }
@@ -121,8 +121,9 @@ std::string SdlRenderDevice::Encode(const Bitmap& bitmap, ImageFormat format) {
         static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
         return count;
     };
-    const int result = format == ImageFormat::Jpg ? IMG_SaveJPG_RW(surface.get(), &sink, 0, JPG_QUALITY)
-                                                  : IMG_SavePNG_RW(surface.get(), &sink, 0);
+    const ImageFiles& files = ImageFiles::Get();
+    const int result = format == ImageFormat::Jpg ? files.saveJpg(surface.get(), &sink, 0, JPG_QUALITY)
+                                                  : files.savePng(surface.get(), &sink, 0);
     Check(result == 0, "encode an image");
     return bytes;
 }

@@ -12,7 +12,7 @@ class SdlRenderDevice : public engine::RenderDevice {
 public:
     explicit SdlRenderDevice(SDL_Renderer& renderer);
 
-    std::shared_ptr<const engine::Texture> Upload(const engine::Bitmap& bitmap, bool opaque) override;
+    std::shared_ptr<const engine::Texture> Upload(engine::Bitmap bitmap, bool opaque) override;
     void Draw(std::span<const engine::Quad> quads, const engine::Box& changed) override;
     void Present() override;
     engine::Bitmap Read() override;

@@ -3,8 +3,9 @@
 #include "engine/Application.h"
 #include "engine/platform/Host.h"
 
+#include "desktop/ImageFiles.h"
+
 #include <SDL.h>
-#include <SDL_image.h>
 #include <chrono>
 
 namespace desktop {
@@ -15,12 +16,18 @@ using Time = std::chrono::steady_clock;
 
 /// A little under a sixtieth of a second, so that the display's own beat sets the pace where there is one.
 constexpr auto FRAME = 16ms;
-/// Once nothing has been drawn or pressed for a while, frames come further apart. Input ends the wait at once; only
-/// what the game starts by itself, on a timer, may begin this late. Composing a frame to find that nothing has changed
-/// is most of what a still screen costs. A still frame is never so long that the application drops time from it.
+/// Once nothing has been drawn or pressed for a while, frames come further apart, and further still while nothing is
+/// under way at all but what waits for the player. Input ends the wait at once; only what the game starts by itself,
+/// on a timer, may begin this late. Composing a frame to find that nothing has changed is most of what a still screen
+/// costs. A still frame is never so long that the application drops time from it; an idle one may be, as nothing then
+/// runs on game time but what waits for the player.
 constexpr auto STILL_AFTER = 500ms;
 constexpr auto STILL_FRAME = 90ms;
 static_assert(STILL_FRAME < std::chrono::duration<double>(engine::Application::LONGEST_STEP) - 5ms);
+constexpr auto IDLE_FRAME = 250ms;
+/// Decoding the icon and handing it to the display takes longer than a frame, so it waits until the first screen has
+/// come to rest, or at the latest for this many frames.
+constexpr int ICON_AFTER_FRAMES = 120;
 
 constexpr int SMALLEST_HEIGHT = 360;
 
@@ -91,16 +98,22 @@ void Window::Run(engine::Application& application) {
     const engine::Host& host = engine::Host::Get();
     engine::Renderer& scene = engine::Renderer::Get();
     bool hasIcon = false;
+    int frames = 0;
     auto lastFrame = Time::now() - FRAME;
     auto lastStir = lastFrame;
+    bool idle = false;
+    bool due = false;
 
     while (!host.IsQuitRequested()) {
-        const auto interval = lastFrame - lastStir < STILL_AFTER ? FRAME : STILL_FRAME;
+        const bool still = lastFrame - lastStir >= STILL_AFTER;
+        const auto interval = due ? 0ms : !still ? FRAME : idle ? IDLE_FRAME : STILL_FRAME;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(lastFrame + interval - Time::now());
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, application.IsPaused() ? -1 : std::max(0, static_cast<int>(left.count())))) {
-            if (Handle(event, application))
+            if (Handle(event, application)) {
                 lastStir = Time::now();
+                idle = false;
+            }
             continue;
         }
 
@@ -109,17 +122,24 @@ void Window::Run(engine::Application& application) {
         const bool drawn = scene.Draw();
         if (drawn || scene.IsLoading() || engine::Pointer::Get().IsBusy())
             lastStir = now;
-        // Not before there is something to look at: decoding it would hold up the first frame.
-        if (drawn && !std::exchange(hasIcon, true))
+        idle = still && !application.IsBusy();
+        // What a frame has left for the next one, such as a scene to load, does not wait for the beat. So that nothing
+        // can leave work for every frame and run away with the pace, only every other frame runs at once.
+        due = !due && application.HasWorkDue();
+        if (!hasIcon && (idle || ++frames >= ICON_AFTER_FRAMES)) {
+            hasIcon = true;
             SetIcon(host.info.packagePath / "icon.png");
+        }
     }
 }
 
-void Window::SetIcon(const std::filesystem::path& file) {
-    if (SDL_Surface* icon = IMG_Load(file.c_str())) {
+// A window without its icon is no reason to stop.
+void Window::SetIcon(const std::filesystem::path& file) try {
+    if (SDL_Surface* icon = ImageFiles::Get().load(file.c_str())) {
         SDL_SetWindowIcon(window.get(), icon);
         SDL_FreeSurface(icon);
     }
+} catch (const std::runtime_error&) {
 }
 
 // SDL reports the first finger on a touch screen as the mouse.

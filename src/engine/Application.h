@@ -47,6 +47,8 @@ public:
 
     /// Whether something is under way that will end without the player.
     bool IsBusy();
+    /// Whether the next frame has work that waits for no time to pass.
+    bool HasWorkDue() const { return world->HasWorkDue(); }
 
 private:
     void Save();

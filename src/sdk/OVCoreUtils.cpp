@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Host.h"
 #include "sdk/Framework/FrameworkUtils.h"
+#include "sdk/Framework/LibCrypto.h"
 #include "sdk/GameConsts.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 #include <openssl/md5.h>
 #include <utf8.h>
 
@@ -159,7 +159,8 @@ OVCoreUtils::GameConf OVCoreUtils::GetGameConf() {
 
 std::string OVCoreUtils::GetMD5Hash(std::string_view msg) {
     std::array<unsigned char, MD5_DIGEST_LENGTH> digest{};
-    if (!EVP_Digest(msg.data(), msg.size(), digest.data(), nullptr, EVP_md5(), nullptr))
+    const LibCrypto& crypto = LibCrypto::Get();
+    if (!crypto.digest(msg.data(), msg.size(), digest.data(), nullptr, crypto.md5(), nullptr))
         throw std::runtime_error("this system offers no MD5");
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }

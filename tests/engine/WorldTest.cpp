@@ -183,17 +183,22 @@ TEST_F(WorldTest, ListenersComeAndGoWhileTheirEventIsRaised) {
     EXPECT_EQ(story, "doomed joined ");
 }
 
-TEST_F(WorldTest, MessagesArriveOnALaterFrameAndAnUnknownOneIsAnError) {
+TEST_F(WorldTest, MessagesArriveOnALaterFrameThatIsDueAtOnceAndAnUnknownOneIsAnError) {
     world.Create("Ear").Add<Witness>();
     Step();
     story.clear();
+    EXPECT_FALSE(world.HasWorkDue());
     world.PostMessage("Ear", {"Say", "hello"});
     world.PostMessage("Ear", {"Shout"});
     world.PostMessage("Nobody", {"Say"});
     EXPECT_EQ(story, "");
+    EXPECT_TRUE(world.HasWorkDue());
     Step();
     EXPECT_EQ(story, "hello");
     EXPECT_EQ(errors, 2);
+    EXPECT_FALSE(world.HasWorkDue());
+    world.LoadScene("Next");
+    EXPECT_TRUE(world.HasWorkDue()) << "a scene load";
 }
 
 } // namespace

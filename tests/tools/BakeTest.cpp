@@ -1,6 +1,7 @@
 #include "bake/Bakery.h"
 #include "bake/Wave.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <webp/decode.h>
@@ -107,6 +108,30 @@ TEST_F(BakeTest, IdsAreFoundInThePictureFirstAndAPlacedPictureKeepsItsOwn) {
     EXPECT_EQ(SpriteOf("outer", "Both")["box"], json({0, 0, 24, 16}));
     EXPECT_THAT(Pixel("outer/Both", 4, 4), ElementsAre(0, 255, 0, 255));
     EXPECT_THAT(Pixel("outer/Both", 12, 4), ElementsAre(0, 0, 255, 255));
+}
+
+TEST_F(BakeTest, ALargeSpriteHasAHalfSizeCopyThatAveragesItsPixels) {
+    std::string stripes;
+    for (int x = 1; x < 100; x += 2)
+        stripes += fmt::format("<rect x='{}' width='1' height='300' fill='#00f'/>", x);
+    Draw("room", "<g id='Large' data-object=''><rect width='401' height='300' fill='#f00'/>" + stripes + R"(</g>
+        <g id='Sliced' data-sprite='' data-slice='8 8 8 8'><rect y='400' width='400' height='400'/></g>
+        <g id='Small' data-object=''><rect y='900' width='320' height='320'/></g>)");
+    RunWell();
+    const auto size = [&](const std::string& sprite) {
+        const std::string webp = ReadFile(Baked("art/room/" + sprite + ".webp"));
+        int width = 0, height = 0;
+        WebPGetInfo(reinterpret_cast<const uint8_t*>(webp.data()), webp.size(), &width, &height);
+        return std::pair(width, height);
+    };
+    EXPECT_EQ(SpriteOf("room", "Large")["half"], true);
+    EXPECT_EQ(size("Large.half"), std::pair(201, 150)) << "rounded up";
+    EXPECT_THAT(Pixel("room/Large.half", 20, 20),
+                ElementsAre(AllOf(Gt(100), Lt(156)), Lt(30), AllOf(Gt(100), Lt(156)), 255));
+    for (const char* whole : {"Sliced", "Small"}) {
+        EXPECT_FALSE(SpriteOf("room", whole).contains("half")) << whole;
+        EXPECT_FALSE(fs::exists(Baked("art/room/" + std::string(whole) + ".half.webp"))) << whole;
+    }
 }
 
 TEST_F(BakeTest, RendersOnlyWhatChangedAndRemovesWhatIsGone) {

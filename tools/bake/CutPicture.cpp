@@ -95,6 +95,8 @@ void CutPicture::Write(const fs::path& name, Output& output) const {
         if (!piece.sprite->box.Empty()) {
             sprites.push_back(DescribeSprite(piece));
             output.Write(name / (piece.marks.name + ".webp"), piece.sprite->webp);
+            if (!piece.sprite->halfWebp.empty())
+                output.Write(name / (piece.marks.name + ".half.webp"), piece.sprite->halfWebp);
         } else if (piece.marks.loose) {
             throw file.ProblemAt(piece.element, "this sprite draws nothing on the page");
         }
@@ -113,6 +115,8 @@ json CutPicture::DescribeSprite(const Piece& piece) const {
             throw file.ProblemAt(piece.element, "the borders of data-slice are larger than the sprite");
         sprite["slice"] = slice;
     }
+    if (!piece.sprite->halfWebp.empty())
+        sprite["half"] = true;
     return sprite;
 }
 

@@ -1,5 +1,6 @@
 #include "bake/Raster.h"
 
+#include <array>
 #include <librsvg/rsvg.h>
 #include <stdexcept>
 #include <vector>
@@ -76,12 +77,26 @@ Raster::AlphaRange Raster::Alphas(Box within) const {
     return range;
 }
 
-std::string Raster::ToWebp(Box within, bool lossless) const {
+std::string Raster::ToWebp(Box within, bool lossless, int shrink) const {
+    const int width = (within.width + shrink - 1) / shrink;
+    const int height = (within.height + shrink - 1) / shrink;
     std::vector<uint32_t> straight;
-    straight.reserve(static_cast<size_t>(within.width) * within.height);
-    for (int y = within.y; y < within.Bottom(); ++y)
-        for (int x = within.x; x < within.Right(); ++x)
-            straight.push_back(Unpremultiplied(At(x, y)));
+    straight.reserve(static_cast<size_t>(width) * height);
+    // Premultiplied pixels can be averaged as they are.
+    for (int y = within.y; y < within.Bottom(); y += shrink) {
+        for (int x = within.x; x < within.Right(); x += shrink) {
+            std::array<uint32_t, 4> sums{};
+            uint32_t count = 0;
+            for (int v = y; v < std::min(y + shrink, within.Bottom()); ++v)
+                for (int u = x; u < std::min(x + shrink, within.Right()); ++u, ++count)
+                    for (int channel = 0; channel < 4; ++channel)
+                        sums[channel] += At(u, v) >> (8 * channel) & 255;
+            uint32_t mean = 0;
+            for (int channel = 0; channel < 4; ++channel)
+                mean |= (sums[channel] + count / 2) / count << (8 * channel);
+            straight.push_back(Unpremultiplied(mean));
+        }
+    }
 
     WebPConfig config;
     WebPPicture picture;
@@ -95,8 +110,8 @@ std::string Raster::ToWebp(Box within, bool lossless) const {
 
     std::string bytes;
     picture.use_argb = true;
-    picture.width = picture.argb_stride = within.width;
-    picture.height = within.height;
+    picture.width = picture.argb_stride = width;
+    picture.height = height;
     picture.argb = straight.data();
     picture.custom_ptr = &bytes;
     picture.writer = [](const uint8_t* data, size_t size, const WebPPicture* target) {

@@ -39,7 +39,8 @@ public:
     };
     AlphaRange Alphas(Box within) const;
 
-    std::string ToWebp(Box within, bool lossless) const;
+    /// With `shrink` 2, at half the size, rounded up: each pixel is the mean of the two by two that it stands for.
+    std::string ToWebp(Box within, bool lossless, int shrink = 1) const;
     std::string ToPng() const;
 
 private:

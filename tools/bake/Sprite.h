@@ -11,6 +11,8 @@ struct Sprite {
     Box solid; ///< around what it draws, glows and shadows left out
     bool opaque = false;
     std::string webp;
+    /// The same at half the size, for a large sprite that is not sliced; else empty.
+    std::string halfWebp;
 
     /// Renders a document of the page's size, or finds it in the cache.
     static Sprite Render(const std::string& svg, const Marks& marks, Cache& cache);

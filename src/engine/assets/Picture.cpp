@@ -56,6 +56,7 @@ Picture ReadPicture(const json& manifest, std::string_view address, const std::f
             .pivot = ReadPivot(entry),
             .slice = entry.contains("slice") ? ReadFour<SliceBorders>(entry.at("slice")) : SliceBorders{},
             .opaque = entry.at("opaque"),
+            .half = entry.contains("half") ? folder / (name + ".half.webp") : std::filesystem::path(),
         });
     }
     picture.objects = ReadObjects(manifest, indexByName);

@@ -34,6 +34,9 @@ struct PictureSprite {
     PagePoint pivot;            ///< the place on the page that lies at its object's origin
     SliceBorders slice;
     bool opaque = false; ///< every pixel of the box has full alpha
+    /// Of a copy at half the size, rounded up, for a large sprite that is not sliced; else empty. Decoding that copy
+    /// takes a quarter of the time and memory.
+    std::filesystem::path half;
 };
 
 /// A scene object as a picture describes it. Scenery is named "Scenery1", "Scenery2" and so on.

@@ -66,6 +66,8 @@ public:
 
     /// Whether a routine, a posted action, a start or a scene load is still to come.
     bool IsBusy() const;
+    /// Whether the next frame has a posted action to run or a scene to load.
+    bool HasWorkDue() const { return !posted.empty() || sceneToLoad.has_value(); }
 
 private:
     friend class Component;

@@ -32,8 +32,8 @@ public:
     void Glyph(char32_t character, float fontSize, bool bold, Vec2 pen, Color color);
 
     /// For pixels that a visual makes itself. Best made at `placement.pixelScale`, where they are copied one for one.
-    std::shared_ptr<const Texture> Upload(const Bitmap& bitmap, bool opaque = false) const {
-        return device.Upload(bitmap, opaque);
+    std::shared_ptr<const Texture> Upload(Bitmap bitmap, bool opaque = false) const {
+        return device.Upload(std::move(bitmap), opaque);
     }
     void Place(std::shared_ptr<const Texture> texture, const Box& box, Color color = WHITE);
 

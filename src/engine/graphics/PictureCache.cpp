@@ -3,11 +3,17 @@
 #include "engine/assets/Picture.h"
 #include "engine/core/Log.h"
 
+#include <malloc.h>
+
 namespace engine {
 namespace {
 
 /// Uploading more than this in one frame could make the frame late.
 constexpr std::size_t UPLOAD_BYTES_PER_FRAME = 4 << 20;
+/// Blocks from this size on are mapped each for itself, and unmapped when freed. Below it lie the pixels of a whole
+/// page in a window up to 800 pixels wide: mapping those afresh would fault in all their memory again for each picture,
+/// which costs the frame loop more than keeping them does.
+constexpr int LARGE_BLOCK = 4 << 20;
 
 std::size_t BytesOf(const Texture& texture) {
     return static_cast<std::size_t>(texture.size.x * texture.size.y) * sizeof(Pixel);
@@ -15,12 +21,21 @@ std::size_t BytesOf(const Texture& texture) {
 
 } // namespace
 
+// Pictures are decoded on other threads and freed on this one. Left to itself, glibc raises the size at which it maps a
+// block for itself to that of the largest such block freed so far, and from then on keeps freed pictures in the
+// arenas of the threads that made them, for blocks that may never come. The process then holds far more than the cache.
+PictureCache::PictureCache(RenderDevice& device) : device(device) {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
+}
+
 void PictureCache::BeginFrame(std::size_t budget) {
     for (const std::size_t limit = bytes + UPLOAD_BYTES_PER_FRAME; IsLoading() && bytes < limit;) {
         const std::optional<DecodeQueue::Result> result = queue.Take();
         if (!result)
             break;
-        TakeIn(*result);
+        TakeIn(std::move(*result));
     }
     if (IsLoading())
         CancelOutdated();
@@ -56,11 +71,11 @@ PictureCache::Entry& PictureCache::Want(const Rendition& rendition) {
     return place->second;
 }
 
-void PictureCache::TakeIn(const DecodeQueue::Result& result) {
+void PictureCache::TakeIn(DecodeQueue::Result result) {
     --loading;
     Entry& entry = entries.at(result.rendition);
     if (result.error.empty()) {
-        entry.texture = device.Upload(result.bitmap, result.rendition.sprite->opaque);
+        entry.texture = device.Upload(std::move(result.bitmap), result.rendition.sprite->opaque);
     } else {
         LogError("{}", result.error);
         entry.texture = device.Upload(Bitmap(1, 1), false);
@@ -88,7 +103,16 @@ void PictureCache::Trim(std::size_t budget) {
         if (oldest == entries.end())
             return;
         bytes -= BytesOf(*oldest->second.texture);
+        dropped += BytesOf(*oldest->second.texture);
         entries.erase(oldest);
+    }
+    // The freed pictures leave holes in the allocator's arenas, which others of other sizes only partly fill. Now and
+    // then the pages of all free blocks go back to the system, so that what the process holds follows the budget.
+    if (dropped >= budget) {
+        dropped = 0;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
     }
 }
 

@@ -12,7 +12,9 @@ namespace engine {
 /// is decoded in the background and turns up in a later frame.
 class PictureCache {
 public:
-    explicit PictureCache(RenderDevice& device) : device(device) {}
+    /// Sets the process's allocator to give large blocks back at once, as without that the budget would not bound the
+    /// memory that pictures take.
+    explicit PictureCache(RenderDevice& device);
 
     /// Takes in what has been decoded, and drops what was wanted longest ago until the rest fits `budget` bytes. What
     /// the last frame showed always stays.
@@ -37,7 +39,7 @@ private:
     };
 
     Entry& Want(const Rendition& rendition);
-    void TakeIn(const DecodeQueue::Result& result);
+    void TakeIn(DecodeQueue::Result result);
     void CancelOutdated();
     void Trim(std::size_t budget);
 
@@ -46,6 +48,7 @@ private:
     std::uint64_t frame = 1;
     std::uint64_t requests = 0;
     std::size_t bytes = 0;
+    std::size_t dropped = 0; ///< Since the allocator last gave free memory back.
     int loading = 0;
     DecodeQueue queue;
 };

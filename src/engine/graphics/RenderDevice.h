@@ -41,8 +41,9 @@ class RenderDevice {
 public:
     virtual ~RenderDevice() = default;
 
-    /// `opaque` promises that every pixel has full alpha.
-    virtual std::shared_ptr<const Texture> Upload(const Bitmap& bitmap, bool opaque) = 0;
+    /// `opaque` promises that every pixel has full alpha. The bitmap is the device's to rearrange, so that a large
+    /// picture never lies in memory three times over.
+    virtual std::shared_ptr<const Texture> Upload(Bitmap bitmap, bool opaque) = 0;
 
     /// Draws a frame, back to front. Outside `changed` it equals the frame before, which a device may make use of.
     virtual void Draw(std::span<const Quad> quads, const Box& changed) = 0;

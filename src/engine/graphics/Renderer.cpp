@@ -23,10 +23,11 @@
 namespace engine {
 namespace {
 
-/// How many whole pages of pictures are kept: 35 MiB in a window 540 pixels wide.
-constexpr float CACHED_PAGES = 21;
+/// How many whole pages of pictures are kept: 20 MiB in a window 540 pixels wide. A page is decoded in a few
+/// milliseconds from its half-size copy, so what comes back after a while is cheaper to decode again than to keep.
+constexpr float CACHED_PAGES = 12;
 /// Older requests to prefetch are forgotten, as their pictures would not stay in the cache anyway.
-constexpr std::size_t MOST_FORESEEN = 32;
+constexpr std::size_t MOST_FORESEEN = 18;
 
 struct View {
     Projection projection;

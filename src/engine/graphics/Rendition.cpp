@@ -1,27 +1,30 @@
 #include "engine/graphics/Rendition.h"
 
 #include "engine/assets/Picture.h"
+#include "engine/storage/Files.h"
 
 #include <webp/decode.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace engine {
 namespace {
 
+/// Decodes the smallest file that the sprite has of at least that size.
 Bitmap DecodeFile(const PictureSprite& sprite, int width, int height) {
-    std::ostringstream file;
-    file << std::ifstream(sprite.file, std::ios::binary).rdbuf();
-    const std::string_view bytes = file.view();
+    const bool halves =
+        !sprite.half.empty() && width <= (sprite.box.width + 1) / 2 && height <= (sprite.box.height + 1) / 2;
+    const std::filesystem::path& file = halves ? sprite.half : sprite.file;
+    const int shrink = halves ? 2 : 1;
+    const std::string bytes = ReadFile(file).value_or("");
 
     Bitmap bitmap(width, height);
     WebPDecoderConfig config;
     WebPInitDecoderConfig(&config);
-    config.options.use_scaling = width != sprite.box.width || height != sprite.box.height;
+    config.options.use_scaling =
+        width != (sprite.box.width + shrink - 1) / shrink || height != (sprite.box.height + shrink - 1) / shrink;
     config.options.scaled_width = width;
     config.options.scaled_height = height;
     config.output.colorspace = MODE_RGBA;
@@ -29,7 +32,7 @@ Bitmap DecodeFile(const PictureSprite& sprite, int width, int height) {
     config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(bitmap.pixels.data()),
                             width * static_cast<int>(sizeof(Pixel)), bitmap.pixels.size() * sizeof(Pixel)};
     if (WebPDecode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &config) != VP8_STATUS_OK)
-        throw std::runtime_error("the picture " + sprite.file.string() + " is missing or damaged");
+        throw std::runtime_error("the picture " + file.string() + " is missing or damaged");
     return bitmap;
 }
 

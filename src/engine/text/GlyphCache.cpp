@@ -24,8 +24,8 @@ const GlyphCache::Glyph& GlyphCache::Get(char32_t character, float pixelSize, bo
     if (const auto found = older.find(key); found != older.end()) {
         glyph = found->second;
     } else if (steps > 0) {
-        const GlyphImage image = Font::Get().Rasterize(character, static_cast<float>(steps) / STEPS_PER_PIXEL, bold);
-        glyph = {image.bitmap.pixels.empty() ? nullptr : device.Upload(image.bitmap, false), image.offset};
+        GlyphImage image = Font::Get().Rasterize(character, static_cast<float>(steps) / STEPS_PER_PIXEL, bold);
+        glyph = {image.bitmap.pixels.empty() ? nullptr : device.Upload(std::move(image.bitmap), false), image.offset};
     }
     if (recent.size() >= GENERATION)
         older = std::exchange(recent, {});

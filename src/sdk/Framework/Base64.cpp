@@ -1,7 +1,8 @@
 #include "sdk/Framework/Base64.h"
 
+#include "sdk/Framework/LibCrypto.h"
+
 #include <algorithm>
-#include <openssl/evp.h>
 #include <stdexcept>
 
 namespace com::mirvok::orvanes {
@@ -19,13 +20,13 @@ std::string Recode(int (*coder)(unsigned char*, const unsigned char*, int), std:
 } // namespace
 
 std::string ToBase64(std::string_view bytes) {
-    return Recode(EVP_EncodeBlock, bytes, (bytes.size() + 2) / 3 * 4 + 1);
+    return Recode(LibCrypto::Get().encodeBlock, bytes, (bytes.size() + 2) / 3 * 4 + 1);
 }
 
 std::string FromBase64(std::string_view text) {
     std::string digits(text);
     std::erase_if(digits, [](unsigned char byte) { return std::isspace(byte); });
-    std::string bytes = Recode(EVP_DecodeBlock, digits, digits.size());
+    std::string bytes = Recode(LibCrypto::Get().decodeBlock, digits, digits.size());
 
     // The decoder reads "=" as a zero digit wherever it stands.
     const std::string_view padding = std::string_view(digits).substr(std::min(digits.find('='), digits.size()));

@@ -145,7 +145,15 @@ TEST_F(RendererTest, TheCacheStaysBounded) {
         view.sprite = Sprite(&sprites.emplace_back(page));
         ASSERT_EQ(At(90, 160), RED);
     }
-    EXPECT_LE(renderer.PictureBytes(), 23U * 180 * 270 * 4);
+    EXPECT_LE(renderer.PictureBytes(), 14U * 180 * 270 * 4);
+}
+
+TEST_F(RendererTest, APictureShownAtHalfItsSizeOrLessIsDecodedFromItsHalfSizeCopy) {
+    const Sprite page = Bake(Bitmap(1280, 1920, RED));
+    PictureSprite& source = sprites.back();
+    source.half = Bake(Bitmap(640, 960, GREEN)).Source()->file;
+    Show(page);
+    EXPECT_EQ(At(90, 160), GREEN);
 }
 
 TEST_F(RendererTest, ADamagedPictureIsReportedOnceAndTheRestIsDrawn) {
