@@ -32,7 +32,7 @@ PictureCache::PictureCache(RenderDevice& device) : device(device) {
 
 void PictureCache::BeginFrame(std::size_t budget) {
     for (const std::size_t limit = bytes + UPLOAD_BYTES_PER_FRAME; IsLoading() && bytes < limit;) {
-        const std::optional<DecodeQueue::Result> result = queue.Take();
+        std::optional<DecodeQueue::Result> result = queue.Take();
         if (!result)
             break;
         TakeIn(std::move(*result));
