@@ -5,6 +5,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "engine/text/Label.h"
+#include "headless/Arguments.h"
 #include "headless/Targets.h"
 #include "playtest/Player.h"
 
@@ -67,8 +68,9 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-        const int failed = posix_spawnp(&id, command.front().c_str(), &actions, nullptr, Pointers(command).data(),
-                                        Pointers(environment).data());
+        const int failed =
+            posix_spawnp(&id, command.front().c_str(), &actions, nullptr, headless::ArgumentPointers(command).data(),
+                         headless::ArgumentPointers(environment).data());
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);
         close(err[1]);
@@ -136,15 +138,6 @@ public:
     }
 
 private:
-    static std::vector<char*> Pointers(std::vector<std::string>& texts) {
-        std::vector<char*> pointers;
-        pointers.reserve(texts.size() + 1);
-        for (std::string& text : texts)
-            pointers.push_back(text.data());
-        pointers.push_back(nullptr);
-        return pointers;
-    }
-
     pid_t id = 0;
     int output = -1;
     int errors = -1;

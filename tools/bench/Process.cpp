@@ -1,5 +1,7 @@
 #include "bench/Process.h"
 
+#include "headless/Arguments.h"
+
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -11,15 +13,6 @@
 
 namespace bench {
 namespace {
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    pointers.reserve(texts.size() + 1);
-    for (std::string& text : texts)
-        pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
 
 /// Answers with our end of a pipe whose other end the child gets as `descriptor`, and adds that end to `theirs`.
 int PipeFrom(int descriptor, posix_spawn_file_actions_t& actions, std::vector<int>& theirs) {
@@ -43,8 +36,8 @@ Process::Process(std::vector<std::string> command, std::vector<std::string> sett
     probe = PipeFrom(PROBE_DESCRIPTOR, actions, theirs);
 
     started = Time::now();
-    const int error =
-        posix_spawnp(&id, name.c_str(), &actions, nullptr, Pointers(command).data(), Pointers(settings).data());
+    const int error = posix_spawnp(&id, name.c_str(), &actions, nullptr, headless::ArgumentPointers(command).data(),
+                                   headless::ArgumentPointers(settings).data());
     posix_spawn_file_actions_destroy(&actions);
     for (const int end : theirs)
         close(end);
