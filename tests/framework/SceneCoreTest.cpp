@@ -5,6 +5,7 @@
 #include "Commons/Scripts/BaseAssets/BaseExtention.h"
 #include "Commons/Scripts/UIAssets/UIFade.h"
 #include "Commons/Scripts/UIAssets/UIJoint.h"
+#include "Commons/Scripts/Utility/DevDebug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
@@ -78,6 +79,16 @@ TEST(UIFade, CatchesPressesWhileItCoversAndLetsThemThroughOnceClear) {
     EXPECT_NEAR(image.color.a, 0.5F, 0.05F);
     app.Wait(0.7);
     EXPECT_FLOAT_EQ(image.color.a, 0);
+}
+
+TEST(DevDebug, WritesEachMessageAtItsLevel) {
+    support::TestApplication app(app::Components());
+    DevDebug::Log("plain");
+    DevDebug::LogWarning("odd");
+    DevDebug::LogError("bad");
+    EXPECT_THAT(app.log.Take(engine::LogLevel::Info), testing::Contains("plain"));
+    EXPECT_THAT(app.Warnings(), ElementsAre("odd"));
+    EXPECT_THAT(app.Errors(), ElementsAre("bad"));
 }
 
 struct SceneCore : BootedStageTest {
