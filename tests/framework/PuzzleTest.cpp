@@ -131,6 +131,30 @@ TEST_F(Puzzle, ASwapperSwapsTwoTappedPlaces) {
     Press("0212");
     EXPECT_EQ(row(), "item_duck Moon Flower ");
     EXPECT_THAT(Events(), ElementsAre("wrong", "wrong", "wrong", "clear"));
+
+    swapper.ReplaceElement(0, 2);
+    EXPECT_EQ(row(), "Flower Moon item_duck ");
+    EXPECT_THAT(swapper.replaceInputs, ElementsAre(2, 0, 1)) << "only the looks change places";
+    swapper.ReplaceActive(false);
+    EXPECT_FALSE(Shows("Piece00") || Shows("Piece02"));
+}
+
+TEST_F(Puzzle, AKeyOfTwoDigitsCountsAsOneAndTheLabelShowsThemAll) {
+    auto& pad = Make<GimmicTenkey>(R"(GimmicTenkey: {tenkeyObjects: [Piece00, Piece01, Piece02], tenkeyInputMax: 2,
+      tenkeyDisplay: RichText, tenkeyDisplayLabel: Shown})",
+                                   &GimmicTenkey::OnTenkeyInput, "  Shown: {Label: {text: old}}\n");
+    EXPECT_EQ(pad.tenkeyDisplayLabel->text, "");
+    for (const int key : {12, 3, 4})
+        pad.OnTenkeyInput(key);
+    EXPECT_EQ(pad.tenkeyInput, "123");
+    EXPECT_EQ(pad.tenkeyInputCount, 2);
+    EXPECT_EQ(pad.tenkeyDisplayLabel->text, "123");
+    pad.OnTenkeyCheck();
+    EXPECT_THAT(Events(), ElementsAre("wrong"));
+    pad.OnTenkeyReset();
+    EXPECT_EQ(pad.tenkeyDisplayLabel->text, "");
+    pad.TenkeyActive(false);
+    EXPECT_FALSE(Shows("Piece01"));
 }
 
 TEST_F(Puzzle, AKeyboardTypesItsKeysOverThePlaceholder) {
@@ -193,6 +217,8 @@ TEST_F(Puzzle, PiecesAreDraggedWithinTheirLimitsUntilAllLieOnTheirTargets) {
     app.Drag(Pixel(2, 0), Pixel(4, 0));
     expectAt("Bound", 2, 0);
     EXPECT_THAT(Events(), ElementsAre("clear"));
+    puzzle.DragActive(false);
+    EXPECT_FALSE(Shows("Free") || Shows("Bound"));
 }
 
 TEST_F(Puzzle, ButtonsSwitchASpriteByNameOrNumber) {

@@ -20,6 +20,8 @@ using Texts = std::vector<std::string>;
 class ProbeManager : public GameManager {
 public:
     Texts heard;
+    /// How many frames reached GameUpdate.
+    int updates = 0;
     /// Stands for a script's answer to a row's tap event.
     std::function<void()> onTapEvent = [] {};
 
@@ -28,6 +30,7 @@ public:
         UIManager::instance->uiTransition->Init(0);
         screen->blocker->SetActive(false);
     }
+    void GameUpdate(float /*deltaTime*/) override { ++updates; }
     void GimmicActions(const std::string& name) override {
         heard.push_back("tapped " + name);
         GameManager::GimmicActions(name);
@@ -69,7 +72,8 @@ change:
                  number + "}, HintController: {stagenum: " + number + R"(}}
   Screens: {GameScreen: {settings: [{screenObject: Screen00}, {screenObject: Screen01}, {screenObject: Screen02}]}}
   Settings:
-    GameSettings: {SHEET_ID: "a/b ?", UI_TEXT_SPEED: 0.1, UI_TEXT_AUTOSPEED: 0.5, UI_TEXT_BASECOLOR: "#ffffff"}
+    GameSettings: {SHEET_ID: "a/b ?", UI_TEXT_SPEED: 0.1, UI_TEXT_AUTOSPEED: 0.5, UI_TEXT_BASECOLOR: "#ffffff")" +
+                 moreSettings + R"(}
     ItemSettings:
       ITEM_SPRITE: ["samples/item_duck#item_duck", "samples/changer#Moon", "samples/changer#Flower"]
       ITEM_DATA: [{id: item_duck, description: A duck.}]
@@ -117,6 +121,8 @@ change:
     static UIManager& Ui() { return *UIManager::instance; }
     static const std::string& Text() { return Ui().uiText->label->text; }
 
+    /// Further fields of the scene's GameSettings for Start, each after a comma.
+    std::string moreSettings;
     support::TestApplication app;
     engine::Tracked ears;
     Texts sounds;
