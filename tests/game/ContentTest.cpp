@@ -2,6 +2,8 @@
 
 #include "ScriptNeeds.h"
 
+#include "Commons/Scripts/Game2DAssets/GimmicKeyboard.h"
+#include "Commons/Scripts/Game2DAssets/GimmicTenkey.h"
 #include "Commons/Scripts/Game2DAssets/ItemSettings.h"
 #include "Commons/Scripts/GameData.h"
 #include "Commons/Scripts/GameManager.h"
@@ -30,6 +32,7 @@ namespace {
 
 using testing::IsEmpty;
 using testing::IsSubsetOf;
+using testing::UnorderedElementsAre;
 using Names = std::set<std::string>;
 
 class Content : public testing::Test {
@@ -173,6 +176,21 @@ TEST_F(Content, TheTownHoldsAllThatItsScriptsNeed) {
     ExpectSoundsAndClips(needs);
     EXPECT_THAT(EventsOf(needs.dialogues), IsEmpty());
     ExpectSoundsAndClips(ScriptNeeds({"YorunStage.cpp", "YorunGimmicMaicrowave.cpp", "YorunTitleManager.cpp"}));
+}
+
+TEST_F(Content, TheLastStagesHoldThePuzzlesThatTheirScriptsCheck) {
+    // Stage 7 checks the drawer after its nine keys and the braid after its seven threads, so neither checks itself.
+    Open("Stage07");
+    std::vector<int> lengths;
+    for (const GimmicTenkey* pad : All<GimmicTenkey>()) {
+        EXPECT_FALSE(pad->autocheck) << pad->Object().name;
+        lengths.push_back(pad->tenkeyInputMax);
+    }
+    EXPECT_THAT(lengths, UnorderedElementsAre(9, 7));
+
+    // Each word that the case takes chooses one of the two endings.
+    Open("Stage08");
+    EXPECT_THAT(The<GimmicKeyboard>().keyboardAnswers, UnorderedElementsAre("さようなら", "たからもの"));
 }
 
 TEST_F(Content, TheOpeningAndTheEndingsHoldTheirPicturesAndEvents) {

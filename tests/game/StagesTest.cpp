@@ -1,0 +1,113 @@
+// Pieces of the stages that their walkthroughs pass by: each plays a stage from a state that is set up for it.
+
+#include "Commons/Scripts/GameManager.h"
+#include "engine/core/World.h"
+#include "playtest/Player.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+/// A stage, past its intro and ready for the first tap.
+struct Stage {
+    explicit Stage(const std::string& scene) : player({.scene = scene}) {
+        player.Read();
+        const auto targets = player.Look().targets;
+        if (std::ranges::any_of(targets, [](const auto& target) { return target.name == "TutorialClose"; }))
+            player.Tap("TutorialClose");
+        player.Settle();
+    }
+
+    /// Gives the items. The last one is selected.
+    void Give(std::initializer_list<std::string> itemNames) {
+        for (const std::string& itemName : itemNames)
+            GameManager::instance->ItemGet(itemName, true);
+    }
+
+    /// A press on an item selects it, or opens its view if it was selected. The view tells of the item.
+    void OpenView(const std::string& itemName) {
+        if (player.Look().selected != itemName)
+            player.TapItem(itemName);
+        player.TapItem(itemName);
+        player.Settle();
+        player.Tap("TapCatcher");
+        player.Settle();
+    }
+
+    void Press(const std::string& name) {
+        player.Tap(name);
+        player.Settle();
+    }
+
+    playtest::Player player;
+};
+
+/// What a press on an item's view reaches is named after the item: "item_candle_01a" has "Up_Item_Candle_01a".
+std::string ViewOf(const std::string& itemName) {
+    std::string name = "Up_Item_" + itemName.substr(5);
+    name[8] = static_cast<char>(std::toupper(name[8]));
+    return name;
+}
+
+} // namespace
+
+TEST(Stages, JoinedItemsWorkFromTheViewOfEitherItem) {
+    struct Join {
+        std::string scene;
+        /// Whose view is open, and which item is selected over it.
+        std::string shown;
+        std::string selected;
+        std::string made;
+        std::string textID;
+    };
+    const Join pairs[] = {
+        {"Stage01", "item_candle_01a", "item_match_01", "item_candle_01b", "ロウソク+マッチ"},
+        {"Stage03", "item_bottle_02", "item_rindou_01", "item_bottle_03", "水入りビン＋リンドウ"},
+        {"Stage04", "item_stick_01", "item_cord_01", "item_stick_02", "紐＋木の棒"},
+        {"Stage07", "item_cup_03", "item_braid_01", "item_cup_04", "台座＋糸"},
+        {"Stage07", "item_letter_02", "item_bracelet_01", "item_letter_03", "手紙＋ブレスレット"},
+    };
+    for (const Join& pair : pairs)
+        for (const Join& join : {pair, Join{pair.scene, pair.selected, pair.shown, pair.made, pair.textID}}) {
+            SCOPED_TRACE(join.scene + ": " + join.selected + " on " + ViewOf(join.shown));
+            Stage stage(join.scene);
+            stage.Give({join.shown, join.selected});
+            stage.OpenView(join.shown);
+            ASSERT_EQ(stage.player.Look().view, join.shown);
+            stage.player.TapItem(join.selected);
+            stage.Press(ViewOf(join.shown));
+
+            const playtest::State state = stage.player.Look();
+            EXPECT_EQ(state.dialogue, join.textID);
+            EXPECT_THAT(state.items, Contains(join.made));
+            EXPECT_THAT(state.items, Not(Contains(join.shown)));
+            EXPECT_THAT(state.items, Not(Contains(join.selected)));
+            stage.player.CheckLog();
+        }
+}
+
+TEST(Stages, ThePiggyBanksDialTurnsEitherWayAndStartsAgainFromNothing) {
+    Stage stage("Stage04");
+    stage.Give({"item_box_02"});
+    stage.OpenView("item_box_02");
+    stage.Press("Up_Item_Box_02");
+    stage.player.Read();
+    ASSERT_EQ(stage.player.Look().view, "St04_Input_01");
+
+    const engine::SceneObject& dial = *engine::World::Get().FindObject("St04_Dial");
+    // Turn 0 is to the left, a notch of 36 degrees.
+    const std::pair<const char*, float> presses[] = {
+        {"St04_Turn_00", 36},  {"St04_Turn_00", 72},  {"St04_Turn_01", 36}, {"St04_Reset", 0},
+        {"St04_Turn_01", -36}, {"St04_Turn_01", -72}, {"St04_Enter", 0},
+    };
+    for (const auto& [press, degrees] : presses) {
+        SCOPED_TRACE(press);
+        stage.Press(press);
+        EXPECT_FLOAT_EQ(dial.rotation.z, degrees);
+    }
+    EXPECT_EQ(stage.player.Look().dialogue, "レンジ入力失敗");
+    stage.player.CheckLog();
+}
