@@ -63,7 +63,7 @@ TEST_F(Utilities, EachBridgeCallsItsJavaMethodAndPassesTheAnswerOn) {
     };
     for (const auto& [call, answer, bridge] : CASES) {
         app.java.calls.clear();
-        app.java.answer = [&answer](const Invocation&) { return answer; };
+        app.java.answer = [answer](const Invocation&) { return answer; };
         EXPECT_EQ(bridge(), answer) << call.method;
         EXPECT_EQ(app.java.calls, std::vector{call}) << call.method;
     }
