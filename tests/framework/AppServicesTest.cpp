@@ -2,6 +2,7 @@
 #include "engine/storage/Files.h"
 #include "library/MainController.h"
 #include "library/Utilitie.h"
+#include "library/VideoAds.h"
 #include "library/myFade.h"
 #include "playtest/Player.h"
 #include "support/TestApplication.h"
@@ -61,6 +62,45 @@ TEST_F(AppServices, FadesGoByFramesAndEndOnce) {
     EXPECT_FALSE(picture);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(app.Get<SpriteRenderer>("Figure").color.a, 0.75F);
+}
+
+TEST_F(AppServices, TheServicesWithoutAButtonReachTheirPagesToo) {
+    for (const char* sns : {"line", "twitter", "tiktok", "instagram", "LINE"})
+        Utilitie::sns_open(sns);
+    Utilitie::privacy_open();
+    EXPECT_THAT(app.host.urls,
+                testing::ElementsAre(links::LINE, links::TWITTER, links::TIKTOK, links::INSTAGRAM, "", links::PRIVACY));
+
+    Utilitie::iOS_sns_Send();
+    EXPECT_EQ(app.host.shares.at(0).text, std::string(MainController::SNSMESSAGE) + links::STORE_IOS);
+    EXPECT_EQ(app.host.shares[0].picture, app.host.info.packagePath / "icon.png");
+
+    for (const auto& [model, isIPad] : {std::pair{"iPad13,4", true}, {"iPhone14,2", false}, {"", false}}) {
+        app.host.info.deviceModel = model;
+        EXPECT_EQ(Utilitie::IsIPad(), isIPad) << model;
+    }
+
+    app.Load("objects: {Picture: {Image: {color: '#ffffff00'}}, Bare: {}}");
+    Utilitie::FadeIn(app.Object("Picture"));
+    Utilitie::FadeIn(app.Object("Bare"));
+    EXPECT_TRUE(app.Object("Bare").Components().empty());
+    app.Step(3);
+    EXPECT_FLOAT_EQ(app.Get<Image>("Picture").color.a, 0.02F);
+    app.Step(100);
+    EXPECT_TRUE(app.Get<myFade>("Picture").ismyFadeEnd);
+    EXPECT_GT(app.Get<Image>("Picture").color.a, 0.98F);
+}
+
+TEST_F(AppServices, TheFirstManagerOfEachKindOutlivesTheScenesAndLaterCopiesGo) {
+    const Ref made(&VideoAds::Instance());
+    EXPECT_EQ(made->Object().name, "__VideoAds");
+    for (const std::string type : {"MainController", "Utilitie", "FadeManagerLib", "StageManager"}) {
+        app.Load("objects: {" + type + "1: {" + type + ": {}}}", "One");
+        app.Load("objects: {" + type + "2: {" + type + ": {}}}", "Two");
+        EXPECT_NE(World::Get().FindObject(type + "1"), nullptr) << type;
+        EXPECT_EQ(World::Get().FindObject(type + "2"), nullptr) << type;
+    }
+    EXPECT_TRUE(made) << "one made on demand outlives the scenes as well";
 }
 
 TEST(TitleServices, EveryButtonReachesTheDesktop) {

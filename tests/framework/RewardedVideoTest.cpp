@@ -1,4 +1,5 @@
 #include "engine/ui/Sketch.h"
+#include "library/VideoAds.h"
 #include "playtest/Player.h"
 #include "sdk/Ads/OrvanesAdMgr.h"
 #include "support/ScriptedPhone.h"
@@ -32,6 +33,28 @@ struct RewardedVideo : testing::Test {
     support::ScriptedJava java;
     support::ScriptedPhone phone{java};
 };
+
+TEST_F(RewardedVideo, EachVideoEndsInOneResultAndAFailureIsToldAtOnce) {
+    using enum VideoAds::REWARD_RESULT;
+    VideoAds& ads = VideoAds::Instance();
+    std::vector<VideoAds::REWARD_RESULT> heard;
+    const engine::Tracked ear;
+    ads.onRewardHandler.Subscribe(&ear, [&](VideoAds&, VideoAds::REWARD_RESULT result) { heard.push_back(result); });
+
+    VideoAds::RewardShow();
+    EXPECT_EQ(ads.isRewardStat, VideoAds::REWARD_PLAY_STAT::PLAYING);
+    Report("onADCloseCallback");
+    EXPECT_THAT(heard, testing::ElementsAre(SUCESS));
+    EXPECT_EQ(ads.isRewardStat, VideoAds::REWARD_PLAY_STAT::STOP);
+
+    VideoAds::RewardShow();
+    phone.Report("onShowFailedCallback");
+    player.Step();
+    EXPECT_THAT(heard, testing::ElementsAre(SUCESS, FAILED));
+    Report("onADCloseCallback");
+    EXPECT_THAT(heard, testing::ElementsAre(SUCESS, FAILED)) << "a video that failed does not succeed after all";
+    EXPECT_EQ(ads.isRewardStat, VideoAds::REWARD_PLAY_STAT::STOP);
+}
 
 TEST_F(RewardedVideo, UnlocksTheHintAcrossAPause) {
     const auto music = player.Look().music;

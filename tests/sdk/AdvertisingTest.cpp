@@ -91,6 +91,20 @@ TEST_F(Advertising, IdsIgnoreCaseAndOutlastAnUnreadableFile) {
     EXPECT_EQ(config.GetAdConfigureID("ovad.video"), std::nullopt);
 }
 
+TEST_F(Advertising, TheBridgeOffersItsToolsAndATimedInterstitial) {
+    EXPECT_TRUE(OVADSDK::Initialized());
+    OVADSDK& bridge = OVADSDK::Instance();
+    bridge.EnableDebugOutput();
+    bridge.ShowTestPanel();
+    bridge.ShowInterstitialAdWithTimeInterval([this] { results += "success "; }, [this] { results += "failure "; });
+    for (const char* method : {"enableDebugOutput", "showTestPanel", "showInterstitialAdWithTimeInterval"})
+        EXPECT_THAT(phone.CallsOf(method), ElementsAre(JavaArguments{})) << method;
+    Report("onShowFailedCallback");
+    Report("onADCloseCallback");
+    Report("onADCloseCallback");
+    EXPECT_EQ(results, "failure success success ") << "the pair stays after it has run";
+}
+
 TEST_F(Advertising, ASecondBridgeRemovesItselfAndEventsCarryJson) {
     const AdEventValues values{{"stage", "3"}};
     OrvanesAdMgr::Instance().GetBannerPlugin().ReportCustomEvent("clear", &values);

@@ -63,6 +63,19 @@ TEST_F(Framework, TheBusKeepsLayersApartAndRefusesRepeatsAndLargeIds) {
     EXPECT_TRUE(bus.Send(PAUSE_GAME, GAMEPLAY_EVT));
 }
 
+TEST_F(Framework, TheBusIsOneUntilItIsClearedOrDisposed) {
+    Ear ear;
+    GameEventMgr& bus = GameEventMgr::Instance();
+    EXPECT_EQ(&GameEventMgr::Instance(), &bus);
+    using Clear = void (GameEventMgr::*)();
+    for (const Clear clear : {Clear{&GameEventMgr::CleanUpAll}, Clear{&GameEventMgr::Dispose}}) {
+        GameEventMgr::Instance().Subscribe(APP_ISFOCUS, ear.Listener(), KERNEL_EVT);
+        (GameEventMgr::Instance().*clear)();
+        EXPECT_FALSE(GameEventMgr::Instance().Send(APP_ISFOCUS, KERNEL_EVT));
+    }
+    EXPECT_THAT(ear.keys, IsEmpty());
+}
+
 TEST_F(Framework, ListenersComeAndGoDuringARound) {
     GameEventMgr& bus = GameEventMgr::Instance();
     Ear leaver, removed, stayer, latecomer;

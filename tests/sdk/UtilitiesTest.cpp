@@ -3,6 +3,7 @@
 #include "sdk/GameConsts.h"
 #include "sdk/Links.h"
 #include "sdk/OVCoreUtils.h"
+#include "sdk/OrvanesAppRate.h"
 #include "sdk/OrvanesNativeShare.h"
 #include "sdk/Save/XPlayerPrefs.h"
 
@@ -20,6 +21,85 @@ TEST_F(Utilities, QuestionsFallBackWhenJavaFailsAndCommandsRaise) {
     EXPECT_NO_THROW(OVCoreUtils::ShowAlertDialog("a", "b"));
     EXPECT_THROW(OVCoreUtils::ShowAchievement(), JavaError);
     EXPECT_THROW(OVCoreUtils::GetDataFromAPK("a"), JavaError);
+}
+
+TEST_F(Utilities, EachBridgeCallsItsJavaMethodAndPassesTheAnswerOn) {
+    using Invocation = support::ScriptedJava::Invocation;
+    const std::string core = OVCoreUtils::JAVA_CLASS;
+    const std::string apk = "com.mirvok.ovjniutils.ovcoreutils.apk.OVApkUtils";
+    const JavaObject activity = app.java.ACTIVITY;
+    const auto done = [](auto bridge) {
+        return [bridge]() -> JavaValue {
+            bridge();
+            return {};
+        };
+    };
+    const struct {
+        Invocation call;
+        JavaValue answer;
+        std::function<JavaValue()> bridge;
+    } CASES[] = {
+        {{core, "broadcastCommand", {activity, 1001, ""}}, {}, done([] { OVCoreUtils::BroadcastCommand(1001, ""); })},
+        {{core, "broadcastCommand", {activity, 1003, "a1"}}, {}, done([] { OVCoreUtils::UnlockAchievement("a1"); })},
+        {{core, "broadcastCommand", {activity, 1004, ""}}, {}, done([] { OVCoreUtils::ShowAchievement(); })},
+        {{core, "openShareDialog", {activity, "【t】\nd u", "p"}}, {}, done([] {
+             OVCoreUtils::SocialShare("t", "d", "u", "p");
+         })},
+        {{core, "showAlertDialog", {activity, "t", "d"}}, {}, done([] { OVCoreUtils::ShowAlertDialog("t", "d"); })},
+        {{core, "execApplicationQuit", {}}, {}, done([] { OVCoreUtils::ExecApplicationQuit(); })},
+        {{core, "readTextFileFromAssets", {activity, "f"}},
+         "text",
+         [] { return OVCoreUtils::ReadTextFileFromAssets("f"); }},
+        {{core, "encodeBase64", {"v"}}, "dg==", [] { return OVCoreUtils::EncodeBase64("v"); }},
+        {{core, "decodeBase64", {"dg=="}}, "v", [] { return OVCoreUtils::DecodeBase64("dg=="); }},
+        {{core, "getDeviceCRC", {activity}}, "c0ffee", [] { return OVCoreUtils::GetDeviceCRC(); }},
+        {{core, "getAppName", {activity}}, "yorun", [] { return OVCoreUtils::GetAppName(); }},
+        {{core, "getAppVersion", {activity}}, "1.1.7", [] { return OVCoreUtils::GetAppVersion(); }},
+        {{core, "isDebugVersion", {activity}}, true, [] { return OVCoreUtils::IsDebugVersion(); }},
+        {{core, "isAppOnDevice", {activity, "jp.app"}}, true, [] { return OVCoreUtils::IsAppOnDevice("jp.app"); }},
+        {{activity.className, "joinQQGroup", {}}, true, [] { return OVCoreUtils::JoinQQGroup(); }},
+        {{apk, "getDataFromAssets", {activity, "f"}}, JavaBytes{7}, [] { return OVCoreUtils::GetDataFromAssets("f"); }},
+        {{apk, "getDataFromAPK", {activity, "f"}}, JavaBytes{8}, [] { return OVCoreUtils::GetDataFromAPK("f"); }},
+    };
+    for (const auto& [call, answer, bridge] : CASES) {
+        app.java.calls.clear();
+        app.java.answer = [answer](const Invocation&) { return answer; };
+        EXPECT_EQ(bridge(), answer) << call.method;
+        EXPECT_EQ(app.java.calls, std::vector{call}) << call.method;
+    }
+    EXPECT_THAT(Infos(), Contains("UnlockAchievement: a1"));
+}
+
+TEST_F(Utilities, OnlyAndroidAsksForARatingAndOnlyTheDesktopAndAndroidLogTheBackground) {
+    const struct {
+        Platform platform;
+        bool isEditor;
+        std::vector<std::string> calls;
+        std::vector<std::string> lines;
+    } CASES[] = {
+        {Platform::Android,
+         false,
+         {"with", "setRemindInterval", "showRateDialogIfMeetsConditions"},
+         {"Show RateApp", "AppGoesToBackground"}},
+        {Platform::Android, true, {}, {"AppGoesToBackground"}},
+        {Platform::Ios, false, {}, {}},
+        {Platform::Desktop, false, {}, {"AppGoesToBackground"}},
+    };
+    for (const auto& [platform, isEditor, calls, lines] : CASES) {
+        app.Restart();
+        app.host.info.platform = platform;
+        app.host.info.isEditor = isEditor;
+        app.java.calls.clear();
+        Infos();
+        OrvanesAppRate::Init();
+        OrvanesAppRate::ShowRateApp();
+        OrvanesAppRate::AppGoesToBackground(true);
+        std::vector<std::string> called;
+        for (const auto& call : app.java.calls)
+            called.push_back(call.method);
+        EXPECT_EQ(called, calls) << static_cast<int>(platform) << isEditor;
+        EXPECT_EQ(Infos(), lines) << static_cast<int>(platform) << isEditor;
+    }
 }
 
 TEST_F(Utilities, LinksFollowThePlatformAndTheChannel) {
