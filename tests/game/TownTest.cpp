@@ -3,13 +3,19 @@
 #include "Commons/Scripts/Game2DAssets/GameScreen.h"
 #include "Commons/Scripts/Game2DAssets/GameUpscreen.h"
 #include "Commons/Scripts/SoundAssets/SoundManager.h"
+#include "Commons/Scripts/TextAssets/TextPause.h"
 #include "Commons/Scripts/UIAssets/UIClear.h"
 #include "Commons/Scripts/UIAssets/UIMove.h"
+#include "Commons/Scripts/UIAssets/UIText.h"
+#include "app/Components.h"
 #include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/Scripts/YorunManager.h"
 #include "playtest/Player.h"
+#include "support/TestApplication.h"
 
 #include <gmock/gmock.h>
 
@@ -237,6 +243,96 @@ TEST_F(Town, AClearIsStoredAtOnceAndThePanelFollows) {
     EXPECT_THAT(Heard(), IsEmpty());
     player.Wait(1);
     EXPECT_THAT(Heard(), ElementsAre("stage_clear"));
+}
+
+/// The town with nothing of a stage's own: its start is the one that every stage replaces.
+struct BareTown : YorunManager {};
+
+class Bare : public testing::Test {
+protected:
+    Bare() : app(Components()) {
+        // The progress tables, as the boot scene makes them.
+        app.Load("include: [shared/boot]\nchange: {VantoRec: {active: false}}", "Boot");
+        app.Step(5);
+    }
+
+    static engine::ComponentTable Components() {
+        engine::ComponentTable components = app::Components();
+        components.Add<BareTown>("BareTown");
+        return components;
+    }
+
+    BareTown& Load(const std::string& scene) {
+        app.Load(R"(
+include: [shared/stage]
+objects:
+  Controller: {BareTown: {settings: Settings, items: Settings, screen: Screens, upScreen: Views}}
+change:
+  Progress: {Stage_query: {stagenum: 5}, HintController: {stagenum: 5}}
+)",
+                 scene);
+        return app.Get<BareTown>("Controller");
+    }
+
+    support::TestApplication app;
+};
+
+TEST_F(Bare, TheTownTakesItsNumberFromTheSceneAndIsUncoveredWithItsMusic) {
+    EXPECT_EQ(Load("Opening").stageNum, -1);
+    BareTown& town = Load("Stage05");
+    EXPECT_EQ(town.stageNum, 5);
+    EXPECT_EQ(town.screen->nowScreen, 0);
+
+    const UIManager& ui = *UIManager::instance;
+    const auto barsShown = [&] {
+        return ui.header->IsActive() && ui.footer->IsActive() && ui.header->Get<CanvasGroup>().alpha == 1 &&
+               ui.footer->Get<CanvasGroup>().alpha == 1;
+    };
+    EXPECT_FALSE(ui.header->IsActive());
+    EXPECT_TRUE(SoundManager::instance->IsPlaying("stage"));
+    app.Wait(2.9);
+    EXPECT_FALSE(barsShown());
+    app.Wait(2);
+    EXPECT_TRUE(barsShown());
+}
+
+TEST_F(Bare, APauseHidesTheShownBarsAndThenGoesOnOrTellsTheLineAgain) {
+    BareTown& town = Load("Stage02");
+    app.Wait(5);
+    const UIManager& ui = *UIManager::instance;
+    const UIText& window = *ui.uiText;
+    struct Case {
+        Routine (*pause)();
+        float lasts;
+        /// The row after it, and whether the window was blank meanwhile.
+        int row;
+        bool blank;
+    };
+    const Case cases[] = {
+        {[] { return TextWait(1.5F, true); }, 1.5F, 2, true},
+        {[] { return TextWait(1.5F, false); }, 1.5F, 1, false},
+        {[] { return TextFadeWait(0.5F); }, 2, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        town.TextShow("st2冒頭", 1);
+        app.Wait(3);
+        const std::string line = window.label->text;
+        ui.footer->SetActive(false);
+        town.StartRoutine(c.pause());
+        app.Wait(c.lasts - 0.1F);
+        EXPECT_FALSE(ui.header->IsActive());
+        EXPECT_EQ(window.label->text.empty(), c.blank);
+        app.Wait(0.2F);
+        EXPECT_TRUE(ui.header->IsActive());
+        EXPECT_FALSE(ui.footer->IsActive());
+        EXPECT_EQ(window.textNum, c.row);
+        if (c.row == 1) {
+            EXPECT_LT(window.label->text.size(), line.size()) << "told again, the line types from its start";
+        }
+        town.TextClose();
+        ui.footer->SetActive(true);
+    }
 }
 
 } // namespace
