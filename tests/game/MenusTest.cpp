@@ -3,6 +3,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
+#include "game/Scripts/YorunGalaryManager.h"
 #include "playtest/Player.h"
 #include "sdk/GameConsts.h"
 
@@ -210,6 +211,13 @@ TEST_F(Menus, TheGalleryOpensOnlyTheEndingsReached) {
         Press("TitleButton");
         EXPECT_EQ(player.Look().scene, "Title");
     }
+}
+
+TEST_F(Menus, TheGalleryCanOpenAStageAsTheSelectDoes) {
+    Enter("Galary");
+    dynamic_cast<YorunGalaryManager&>(*GameManager::instance).OnSelectButton("Stage03");
+    player.Settle();
+    EXPECT_EQ(player.Look().scene, "Stage03");
 }
 
 TEST_F(Menus, APicturesVariantsAreBrowsedAndBeginAgainWhenItIsReopened) {
