@@ -63,6 +63,10 @@ TEST_F(GamePuzzle, TheBookShowsOnePageAndStopsOrGoesRoundAtItsEnds) {
         book.OnSelectPage(step);
         EXPECT_EQ(shown(), page);
     }
+    book.OnPrevPage();
+    EXPECT_EQ(shown(), "C");
+    book.OnNextPage();
+    EXPECT_EQ(shown(), "A");
 }
 
 TEST_F(GamePuzzle, AThreadMovesIntoTheEmptyPlaceOfTheCupAndStaysThere) {
