@@ -30,6 +30,9 @@ using Sounds = std::vector<std::string>;
 /// Reaches what only the stage scripts call.
 struct StageScript : YorunManager {
     static Routine Clear(YorunManager& stage) { return (stage.*&StageScript::StageClear)(); }
+    static Routine LastClear(YorunManager& stage, int endingMode) {
+        return (stage.*&StageScript::LastStageClear)(endingMode);
+    }
 };
 
 class Town : public testing::Test {
@@ -243,6 +246,29 @@ TEST_F(Town, AClearIsStoredAtOnceAndThePanelFollows) {
     EXPECT_THAT(Heard(), IsEmpty());
     player.Wait(1);
     EXPECT_THAT(Heard(), ElementsAre("stage_clear"));
+}
+
+TEST_F(Town, TheLastClearGoesStraightOnToTheEndingChosen) {
+    for (const int ending : {1, 2}) {
+        SCOPED_TRACE(ending);
+        Preferences::Get().Remove("ClearStage8");
+        YorunManager& stage = Enter(8);
+        std::vector<std::string> loaded;
+        const engine::Tracked listener;
+        engine::World::Get().sceneLoading.Subscribe(&listener, [&](std::string& name) { loaded.push_back(name); });
+        stage.StartRoutine(StageScript::LastClear(stage, ending));
+        player.Step();
+        EXPECT_TRUE(GameManager::IsStageCleared(8));
+        EXPECT_TRUE(stage.screen->blocker->IsActive());
+        // The scene changes behind a transition of two seconds, with no clear panel before it.
+        int frames = 1;
+        for (; loaded.empty() && frames < 5 * playtest::Player::FRAMES_PER_SECOND; ++frames) {
+            EXPECT_FALSE(UIManager::instance->uiClear->Object().IsActive());
+            player.Step();
+        }
+        EXPECT_NEAR(static_cast<float>(frames) / playtest::Player::FRAMES_PER_SECOND, 2, 0.2);
+        EXPECT_THAT(loaded, ElementsAre(fmt::format("Ending0{}", ending)));
+    }
 }
 
 /// The town with nothing of a stage's own: its start is the one that every stage replaces.
