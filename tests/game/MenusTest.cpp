@@ -3,6 +3,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
+#include "game/Scripts/YorunGalaryManager.h"
 #include "playtest/Player.h"
 #include "sdk/GameConsts.h"
 
@@ -79,11 +80,17 @@ TEST_F(Menus, TheTitleShowsAndPlaysTheLastEnding) {
     for (const Case& c : {Case{0, "Nightfall", "title"}, {2, "Treasure", "wakai"}, {1, "Farewell", "title"}}) {
         SCOPED_TRACE(c.ending);
         Preferences::Get().SetInt("Ending", c.ending);
+        Preferences::Get().Remove("Ending1");
+        Preferences::Get().Remove("Ending2");
         Enter("Title");
         for (const std::string picture : {"Nightfall", "Farewell", "Treasure"})
             EXPECT_EQ(IsShown(picture), picture == c.picture) << picture;
         EXPECT_THAT(player.Look().music, ElementsAre(c.music));
         EXPECT_EQ(Reachable("OmakeButton").empty(), c.ending == 0);
+        // The last ending opens its picture in the gallery, even if that was never stored.
+        for (const int ending : {1, 2})
+            EXPECT_EQ(Preferences::Get().GetInt("Ending" + std::to_string(ending)), ending == c.ending ? 1 : 0)
+                << ending;
     }
 }
 
@@ -204,6 +211,13 @@ TEST_F(Menus, TheGalleryOpensOnlyTheEndingsReached) {
         Press("TitleButton");
         EXPECT_EQ(player.Look().scene, "Title");
     }
+}
+
+TEST_F(Menus, TheGalleryCanOpenAStageAsTheSelectDoes) {
+    Enter("Galary");
+    dynamic_cast<YorunGalaryManager&>(*GameManager::instance).OnSelectButton("Stage03");
+    player.Settle();
+    EXPECT_EQ(player.Look().scene, "Stage03");
 }
 
 TEST_F(Menus, APicturesVariantsAreBrowsedAndBeginAgainWhenItIsReopened) {

@@ -1,6 +1,8 @@
 // The book, the braiding cup and the microwave.
 
 #include "app/Components.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "game/Scripts/YorunGimmicBook.h"
 #include "game/Scripts/YorunGimmicCup.h"
@@ -61,6 +63,10 @@ TEST_F(GamePuzzle, TheBookShowsOnePageAndStopsOrGoesRoundAtItsEnds) {
         book.OnSelectPage(step);
         EXPECT_EQ(shown(), page);
     }
+    book.OnPrevPage();
+    EXPECT_EQ(shown(), "C");
+    book.OnNextPage();
+    EXPECT_EQ(shown(), "A");
 }
 
 TEST_F(GamePuzzle, AThreadMovesIntoTheEmptyPlaceOfTheCupAndStaysThere) {
@@ -88,8 +94,8 @@ TEST_F(GamePuzzle, AThreadMovesIntoTheEmptyPlaceOfTheCupAndStaysThere) {
     EXPECT_THAT(events, ElementsAre("wrong", "clear"));
 }
 
-TEST_F(GamePuzzle, TheMicrowaveTakesAModeAndThenATime) {
-    auto& oven = Make<YorunGimmicMaicrowave>(R"(
+/// Six buttons, five mode lamps, and the four digits of the time with their colon.
+const char* const OVEN = R"(
   Puzzle:
     YorunGimmicMaicrowave:
       gimmicObjects: [Key00, Key01, Key02, Key03, Key04, Key05]
@@ -100,7 +106,10 @@ TEST_F(GamePuzzle, TheMicrowaveTakesAModeAndThenATime) {
                              "ui/joint#Number4", "ui/joint#Number5"]
     children: {a: {}, b: {}, c: {}, d: {}, e: {}, S0: {SpriteRenderer: {}}, S1: {SpriteRenderer: {}},
                S2: {SpriteRenderer: {}}, S3: {SpriteRenderer: {}}, Colon: {SpriteRenderer: {}}}
-)");
+)";
+
+TEST_F(GamePuzzle, TheMicrowaveTakesAModeAndThenATime) {
+    auto& oven = Make<YorunGimmicMaicrowave>(OVEN);
     // The lit modes, and then the time.
     const auto panel = [&] {
         std::string shown;
@@ -125,6 +134,24 @@ TEST_F(GamePuzzle, TheMicrowaveTakesAModeAndThenATime) {
     oven.OnTenkeyCheck();
     oven.OnTenkeyCheck();
     EXPECT_THAT(events, ElementsAre("wrong", "clear"));
+}
+
+TEST_F(GamePuzzle, TheMicrowaveBeepsForEveryPressThatChangesAValue) {
+    auto& oven = Make<YorunGimmicMaicrowave>(OVEN);
+    int beeps = 0;
+    const engine::Tracked ears;
+    engine::AudioDevice::Get().sourceStarted.Subscribe(
+        &ears, [&](const engine::AudioSource& source) { beeps += source.Object().name == "input_03" ? 1 : 0; });
+    // Once the time is being set, the mode keys are dead.
+    const std::pair<const char*, int> presses[] = {{"0", 1}, {"12", 2}, {"5", 1}, {"012", 0}, {"34", 2}};
+    for (const auto& [keys, expected] : presses) {
+        beeps = 0;
+        Press(keys);
+        EXPECT_EQ(beeps, expected) << keys;
+    }
+    beeps = 0;
+    oven.OnTenkeyReset();
+    EXPECT_EQ(beeps, 1);
 }
 
 } // namespace

@@ -156,6 +156,34 @@ TEST(SerializableDictionary, RaisesAndStaysAsItWas) {
     EXPECT_THAT((IDictionaryDebugView<std::optional<int>, int>(&dictionary).Items()), ElementsAre(std::pair(1, 12)));
 }
 
+TEST(SerializableTables, TrimmedEmptyTheyHaveNoRoomUntilTheNextAdditionAndClearingThemIsNoChange) {
+    const auto holdsOne = [](const auto& table) {
+        if constexpr (requires { table.ContainsKey(1); })
+            return table.ContainsKey(1);
+        else
+            return table.Contains(1);
+    };
+    const auto check = [&](auto table) {
+        table.Add(1, 1);
+        table.Clear();
+        table.TrimExcess();
+        EXPECT_EQ(table.Capacity(), 0);
+        auto enumerator = table.GetEnumerator();
+        table.Clear();
+        EXPECT_FALSE(enumerator.MoveNext()) << "an empty table is not changed by a clear";
+        EXPECT_FALSE(holdsOne(table));
+        table.Add(1, 1);
+        EXPECT_EQ(table.Capacity(), 3);
+        EXPECT_TRUE(holdsOne(table));
+    };
+    check(SerializableLookup<int, int>());
+    check(SerializableDictionary<int, int>());
+
+    SerializableDictionary<int, int> empty;
+    std::vector<std::pair<int, int>> none(2);
+    EXPECT_NO_THROW(empty.CopyTo(none, 2));
+}
+
 TEST(UntypedDictionary, ChecksTheTypesOfKeysValuesAndArrays) {
     SerializableDictionary<int, int> typed;
     UntypedDictionary face(typed);

@@ -49,6 +49,9 @@ TEST_F(PackageReader, ListsAndReadsBackWhatZipStored) {
         SCOPED_TRACE(options);
         std::filesystem::remove(package);
         Zip({{"assets/packed.txt", std::string(999, 'p')}}, "-9");
+        const ApkImpl packed(package);
+        EXPECT_FALSE(packed.TryGetInfo("packed.txt"));
+        EXPECT_THROW(packed.GetFiles("/", "", SearchOption::AllDirectories), DirectoryNotFoundError);
         Zip(files, options);
         const ApkImpl index(package);
         const auto listed = index.GetFiles("/", "", SearchOption::AllDirectories);
