@@ -61,6 +61,8 @@ TEST_F(GamePuzzle, TheBookShowsOnePageAndStopsOrGoesRoundAtItsEnds) {
         book.OnSelectPage(step);
         EXPECT_EQ(shown(), page);
     }
+    book.OnPrevPage();
+    EXPECT_EQ(shown(), "C");
 }
 
 TEST_F(GamePuzzle, AThreadMovesIntoTheEmptyPlaceOfTheCupAndStaysThere) {
@@ -125,6 +127,11 @@ TEST_F(GamePuzzle, TheMicrowaveTakesAModeAndThenATime) {
     oven.OnTenkeyCheck();
     oven.OnTenkeyCheck();
     EXPECT_THAT(events, ElementsAre("wrong", "clear"));
+
+    oven.TenkeyInteractable(false);
+    EXPECT_THROW(Press("0"), std::runtime_error);
+    oven.TenkeyActive(false);
+    EXPECT_FALSE(app.Object("Key05").IsActive());
 }
 
 } // namespace

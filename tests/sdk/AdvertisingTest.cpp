@@ -31,6 +31,7 @@ TEST_F(Advertising, OnePluginServesAllThreeKinds) {
         {bridge, "<init>", {}}, {bridge, "GetInstance", {}}, {bridge, "initialize", {}},
         {bridge, "<init>", {}}, {bridge, "GetInstance", {}}, {bridge, "setBannerLayoutGravity", {80}}};
     EXPECT_EQ(app.java.calls, expected);
+    EXPECT_TRUE(OVADSDK::Initialized());
 
     ads.ShowBanner();
     EXPECT_EQ(app.java.calls.back().method, "showBannerAd");
@@ -68,6 +69,7 @@ TEST_F(Advertising, AFailedInterstitialIsBroadcast) {
 TEST_F(Advertising, TheStubServesTheEditorAMissingConfigurationAndAKindSetToNone) {
     app.host.info.isEditor = true;
     ShowVideo();
+    EXPECT_TRUE(ads.IsInstAdAvaliable());
     app.host.info.isEditor = false;
     remove(content.Path() / "data/OVAdConfigData.json");
     ShowVideo();
@@ -89,6 +91,20 @@ TEST_F(Advertising, IdsIgnoreCaseAndOutlastAnUnreadableFile) {
     EXPECT_THAT(app.Errors(), SizeIs(1));
     EXPECT_EQ(config.GetAdConfigureID("OVAD.appid"), "42");
     EXPECT_EQ(config.GetAdConfigureID("ovad.video"), std::nullopt);
+}
+
+TEST_F(Advertising, TheBridgesSpareCallsReachTheirMethodsAndATimedInterstitialKeepsItsActions) {
+    OVADSDK& bridge = OVADSDK::Instance();
+    bridge.EnableDebugOutput();
+    bridge.ShowTestPanel();
+    bridge.ShowInterstitialAdWithTimeInterval([this] { results += "success "; }, [this] { results += "failure "; });
+    std::vector<std::string> methods;
+    for (const auto& call : app.java.calls)
+        methods.push_back(call.method);
+    EXPECT_THAT(methods,
+                testing::IsSupersetOf({"enableDebugOutput", "showTestPanel", "showInterstitialAdWithTimeInterval"}));
+    Report("onADCloseCallback");
+    EXPECT_EQ(results, "success ");
 }
 
 TEST_F(Advertising, ASecondBridgeRemovesItselfAndEventsCarryJson) {

@@ -32,6 +32,7 @@ Table Reloaded(const Table& table) {
 
 TEST(HashHelpers, FollowThePrimeRuleUpToTheLargestArray) {
     EXPECT_EQ(HashHelpers::Primes().size(), 104U);
+    EXPECT_EQ(HashHelpers::GetMinPrime(), 3);
     EXPECT_EQ(HashHelpers::Primes()[102], 2050765853);
     EXPECT_EQ(HashHelpers::GetPrime(2146435070), 2146435070);
     EXPECT_EQ(HashHelpers::ExpandPrime(1500000000), HashHelpers::MaxPrimeArrayLength);

@@ -160,7 +160,10 @@ TEST_F(PackageReader, ReadsTextsAndBundlesFromTheHostsPackage) {
     EXPECT_THAT(StreamingAssetStream::ReadAllLines("utf8"), ElementsAre("一", "", "二", "三"));
     EXPECT_EQ(StreamingAssetStream::ReadAllText("utf16"), "あ🌙");
     EXPECT_EQ(StreamingAssetStream::ReadAllText("broken"), "a\uFFFD");
+    EXPECT_EQ(StreamingAssetStream::Root(), package);
+    EXPECT_EQ(StreamingAssetStream::ReadAllBytes("broken"), "a\xE3\x81");
     EXPECT_THAT([] { StreamingAssetStream::OpenRead(""); }, ThrowsMessage<ArgumentError>(StrEq("Empty path")));
+    EXPECT_THAT([] { StreamingAssetStream::ReadAllBytes(""); }, ThrowsMessage<ArgumentError>(StrEq("Empty path")));
     EXPECT_EQ(StreamingAssetStream::LoadAssetBundleAsync("bundle", 0xCBF43926).get().bytes, "123456789");
     EXPECT_THROW(StreamingAssetStream::LoadAssetBundle("bundle", 1), std::runtime_error);
 }
