@@ -94,6 +94,10 @@ TEST_F(PackageReader, AStreamNeverLeavesItsEntry) {
         EXPECT_EQ(stream->Read(buffer), 0U);
     }
     EXPECT_THROW(stream->Seek(-11, SeekOrigin::End), IOError);
+    EXPECT_FALSE(stream->CanWrite());
+    for (const auto refused : {+[] { Stream::Write({}); }, +[] { Stream::SetLength(0); },
+                               +[] { Stream::SetPosition(0); }, +[] { Stream::Flush(); }})
+        EXPECT_THROW(refused(), NotSupportedError);
     stream->Dispose();
     EXPECT_THROW(stream->Read(buffer), ObjectDisposedError);
 }
@@ -161,6 +165,8 @@ TEST_F(PackageReader, ReadsTextsAndBundlesFromTheHostsPackage) {
     EXPECT_EQ(StreamingAssetStream::ReadAllText("utf16"), "あ🌙");
     EXPECT_EQ(StreamingAssetStream::ReadAllText("broken"), "a\uFFFD");
     EXPECT_EQ(StreamingAssetStream::Root(), package);
+    EXPECT_THAT(StreamingAssetStream::GetFiles("/"), ElementsAre("broken", "bundle", "utf16", "utf8"));
+    EXPECT_FALSE(StreamingAssetStream::DirectoryExists("utf8"));
     EXPECT_EQ(StreamingAssetStream::ReadAllBytes("broken"), "a\xE3\x81");
     EXPECT_THAT([] { StreamingAssetStream::OpenRead(""); }, ThrowsMessage<ArgumentError>(StrEq("Empty path")));
     EXPECT_THAT([] { StreamingAssetStream::ReadAllBytes(""); }, ThrowsMessage<ArgumentError>(StrEq("Empty path")));
