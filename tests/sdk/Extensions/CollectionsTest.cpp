@@ -249,6 +249,9 @@ TEST(SerializableTuple, HashesPrintsAndServesAsAStoredKey) {
     using Key = SerializableTuple<int, std::string>;
     EXPECT_EQ(Key(1, "a").ToString(), "(1, a)");
     EXPECT_EQ(json(Key(1, "a")).dump(), R"({"item1":1,"item2":"a"})");
+    using Four = SerializableTuple<int, int, int, std::string>;
+    const auto four = json(Four(1, 2, 3, "d")).get<Four>();
+    EXPECT_EQ(fmt::format("{}{}{}{}", four.Item1(), four.Item2(), four.Item3(), four.Item4()), "123d");
     SerializableDictionary<Key, int> dictionary;
     dictionary.Add(Key(1, "a"), 5);
     EXPECT_EQ(Reloaded(dictionary)[Key(1, "a")], 5);
