@@ -43,10 +43,26 @@ TEST_F(AppServices, SharingTakesACopyOfTheIconOrGoesOnWithoutIt) {
     EXPECT_EQ(app.host.shares[1].picture, "");
 }
 
+TEST_F(AppServices, ServicesThatNoButtonUsesStillWork) {
+    Utilitie::privacy_open();
+    EXPECT_THAT(app.host.urls, testing::ElementsAre(links::PRIVACY));
+    Utilitie::iOS_sns_Send();
+    EXPECT_EQ(app.host.shares.at(0).text, std::string(MainController::SNSMESSAGE) + MainController::iOS_STORE_URL);
+    EXPECT_EQ(app.host.shares[0].picture, app.host.info.packagePath / "icon.png");
+    for (const auto& [model, tablet] : {std::pair{"iPad8,1", true}, {"iPhone12,1", false}, {"", false}}) {
+        app.host.info.deviceModel = model;
+        EXPECT_EQ(Utilitie::IsIPad(), tablet) << model;
+    }
+}
+
 TEST_F(AppServices, FadesGoByFramesAndEndOnce) {
-    app.Load("objects: {Picture: {Image: {}}, Bare: {}, Figure: {SpriteRenderer: {}, myFadeSprite: {speed: 0.25}}}");
+    app.Load("objects: {Picture: {Image: {}}, Rising: {Image: {}}, Bare: {}, "
+             "Figure: {SpriteRenderer: {}, myFadeSprite: {speed: 0.25}}}");
     const Ref picture(&app.Object("Picture"));
     Utilitie::FadeOut(*picture, true);
+    Utilitie::FadeIn(app.Object("Rising"));
+    EXPECT_TRUE(app.Get<myFade>("Rising").isFadeIn);
+    Utilitie::FadeIn(app.Object("Bare"));
     Utilitie::FadeOut(app.Object("Bare"), true);
     EXPECT_TRUE(app.Object("Bare").Components().empty());
 

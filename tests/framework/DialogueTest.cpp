@@ -2,6 +2,7 @@
 
 #include "Commons/Scripts/TextAssets/TextLog.h"
 #include "Commons/Scripts/TextAssets/TextPause.h"
+#include "Commons/Scripts/UIAssets/ImageGroup.h"
 #include "Commons/Scripts/UIAssets/UICharacter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
@@ -162,9 +163,11 @@ TEST_F(Dialogue, PortraitsTakeTheirPlacesAndTheSpeakerIsLit) {
     const auto portraits = [&] {
         Texts shown;
         for (const auto& each : app.Object("Portraits").Children())
-            if (each->IsActive())
+            if (each->IsActive()) {
+                EXPECT_EQ(each->Get<ImageGroup>().GetColor(), each->Get<Image>().color) << each->name;
                 shown.push_back(fmt::format("{} {}{}", each->name, each->Get<Rect>().anchorMin.x,
                                             each->Get<Image>().color == engine::WHITE ? " lit" : ""));
+            }
         return shown;
     };
     std::string csv = "a";

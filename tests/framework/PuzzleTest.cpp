@@ -73,6 +73,8 @@ TEST_F(Puzzle, AChangerGoesRoundItsLooksAndClearsOnce) {
     EXPECT_TRUE(changer.isClear);
     changer.ChangeInteractable(false);
     EXPECT_THROW(Press("2"), std::runtime_error);
+    changer.ChangeActive(false);
+    EXPECT_FALSE(Shows("Piece00") || Shows("Piece02"));
 }
 
 TEST_F(Puzzle, AChangerHasOtherKindsOfLook) {
@@ -135,6 +137,8 @@ TEST_F(Puzzle, ASwapperSwapsTwoTappedPlaces) {
     swapper.ReplaceElement(0, 2);
     EXPECT_EQ(row(), "Flower Moon item_duck ");
     EXPECT_THAT(swapper.replaceInputs, ElementsAre(2, 0, 1)) << "only the looks change places";
+    swapper.ReplaceInteractable(false);
+    EXPECT_THROW(Press("0"), std::runtime_error);
     swapper.ReplaceActive(false);
     EXPECT_FALSE(Shows("Piece00") || Shows("Piece02"));
 }

@@ -207,8 +207,10 @@ TEST_F(ItemBar, TapsOnABoxSelectEnlargeAndDeselect) {
     Tap("Screen00/Box");
     Tap("ItemBox1");
     EXPECT_EQ(bar.itemSelectState, "item_duck_use");
+    EXPECT_TRUE(bar.IsItemStateUse() && !bar.IsItemStateUp());
     EXPECT_TRUE(framed("ItemBox1") && !framed("ItemBox0"));
     Tap("ItemBox1");
+    EXPECT_TRUE(bar.IsItemStateUp() && !bar.IsItemStateUse()) << bar.itemSelectState;
     EXPECT_THAT(Game().upScreen->upList, ElementsAre("item_duck"));
     EXPECT_EQ(Text(), "A duck.");
     Tap("TextBack");

@@ -134,6 +134,11 @@ TEST_F(GamePuzzle, TheMicrowaveTakesAModeAndThenATime) {
     oven.OnTenkeyCheck();
     oven.OnTenkeyCheck();
     EXPECT_THAT(events, ElementsAre("wrong", "clear"));
+
+    oven.TenkeyInteractable(false);
+    EXPECT_THROW(Press("0"), std::runtime_error);
+    oven.TenkeyActive(false);
+    EXPECT_FALSE(app.Object("Key05").IsActive());
 }
 
 TEST_F(GamePuzzle, TheMicrowaveBeepsForEveryPressThatChangesAValue) {

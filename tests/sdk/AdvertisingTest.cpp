@@ -31,6 +31,7 @@ TEST_F(Advertising, OnePluginServesAllThreeKinds) {
         {bridge, "<init>", {}}, {bridge, "GetInstance", {}}, {bridge, "initialize", {}},
         {bridge, "<init>", {}}, {bridge, "GetInstance", {}}, {bridge, "setBannerLayoutGravity", {80}}};
     EXPECT_EQ(app.java.calls, expected);
+    EXPECT_TRUE(OVADSDK::Initialized());
 
     ads.ShowBanner();
     EXPECT_EQ(app.java.calls.back().method, "showBannerAd");
@@ -68,6 +69,7 @@ TEST_F(Advertising, AFailedInterstitialIsBroadcast) {
 TEST_F(Advertising, TheStubServesTheEditorAMissingConfigurationAndAKindSetToNone) {
     app.host.info.isEditor = true;
     ShowVideo();
+    EXPECT_TRUE(ads.IsInstAdAvaliable());
     app.host.info.isEditor = false;
     remove(content.Path() / "data/OVAdConfigData.json");
     ShowVideo();
@@ -92,7 +94,6 @@ TEST_F(Advertising, IdsIgnoreCaseAndOutlastAnUnreadableFile) {
 }
 
 TEST_F(Advertising, TheBridgeOffersItsToolsAndATimedInterstitial) {
-    EXPECT_TRUE(OVADSDK::Initialized());
     OVADSDK& bridge = OVADSDK::Instance();
     bridge.EnableDebugOutput();
     bridge.ShowTestPanel();

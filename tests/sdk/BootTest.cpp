@@ -62,6 +62,7 @@ TEST_F(Boot, TrackersReportEventsAndRevenuePerImpression) {
     trackers.OnRecordEvent("clear");
     EXPECT_THAT(service.events, ElementsAre("clear"));
     EXPECT_EQ(trackers.GetChannelID(), "AppStore");
+    EXPECT_EQ(OrvanesTrackerMgr::Instance().GetChannelID(), "AppStore");
 
     for (const auto& [ecpm, revenue] :
          {std::pair{" 1,250.5 ", 1.2505}, {"", 0}, {"+2e3", 2}, {"12 yen", 0}, {"-.5", -0.0005}, {"1.0,5", 0}}) {

@@ -61,6 +61,8 @@ TEST_F(Framework, TheBusKeepsLayersApartAndRefusesRepeatsAndLargeIds) {
     bus.CleanUp(AUDIO_EVT);
     EXPECT_FALSE(bus.Send(Edge::Highest, AUDIO_EVT));
     EXPECT_TRUE(bus.Send(PAUSE_GAME, GAMEPLAY_EVT));
+    bus.CleanUpAll();
+    EXPECT_FALSE(bus.Send(PAUSE_GAME, GAMEPLAY_EVT));
 }
 
 TEST_F(Framework, TheBusIsOneUntilItIsClearedOrDisposed) {
@@ -109,7 +111,9 @@ TEST_F(Framework, ASecondPauseKeepsTheFirstTimeScale) {
     OrvanesSystem::SetGamePauseActive(true);
     EXPECT_EQ(Clock::Get().timeScale, 0);
     EXPECT_EQ(music.pitch, 0);
+    EXPECT_TRUE(OrvanesSystem::IsGamePause());
     OrvanesSystem::SetGamePauseActive(false);
+    EXPECT_FALSE(OrvanesSystem::IsGamePause());
     EXPECT_EQ(Clock::Get().timeScale, 2);
     EXPECT_EQ(music.pitch, 1);
 }

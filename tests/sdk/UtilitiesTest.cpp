@@ -14,13 +14,16 @@ using Utilities = SdkTest;
 
 TEST_F(Utilities, QuestionsFallBackWhenJavaFailsAndCommandsRaise) {
     app.java.answer = [](const auto&) -> JavaValue { throw JavaError("broken"); };
-    EXPECT_EQ(OVCoreUtils::GetAppVersion(), "unknown");
+    for (const auto question : {OVCoreUtils::GetAppVersion, OVCoreUtils::GetAppName, OVCoreUtils::GetDeviceCRC})
+        EXPECT_EQ(question(), "unknown");
+    EXPECT_FALSE(OVCoreUtils::IsDebugVersion());
     EXPECT_EQ(OVCoreUtils::EncodeBase64("a"), "");
     EXPECT_FALSE(OVCoreUtils::JoinQQGroup());
     EXPECT_TRUE(OVCoreUtils::GetGameConf().IsCn);
     EXPECT_NO_THROW(OVCoreUtils::ShowAlertDialog("a", "b"));
     EXPECT_THROW(OVCoreUtils::ShowAchievement(), JavaError);
     EXPECT_THROW(OVCoreUtils::GetDataFromAPK("a"), JavaError);
+    EXPECT_THROW(OVCoreUtils::ExecApplicationQuit(), JavaError);
 }
 
 TEST_F(Utilities, EachBridgeCallsItsJavaMethodAndPassesTheAnswerOn) {
@@ -159,9 +162,17 @@ TEST_F(Utilities, TheDesktopAnswersWithWhatItHas) {
     WriteFileAtomically(app.host.info.packagePath / "a.txt", "A");
     WriteAsset("outside.txt", "secret");
     EXPECT_EQ(OVCoreUtils::ReadTextFileFromAssets("a.txt"), "A");
+    EXPECT_EQ(OVCoreUtils::GetAppName(), "よるんの花");
     EXPECT_EQ(OVCoreUtils::GetDataFromAPK("assets/a.txt"), JavaBytes{'A'});
     EXPECT_THROW(OVCoreUtils::GetDataFromAssets("../data/outside.txt"), JavaError);
     EXPECT_THROW(OVCoreUtils::GetDataFromAssets(content.Path() / "data/outside.txt"), JavaError);
+
+    for (const auto& [language, chinese] : {std::pair{Language::ChineseSimplified, true},
+                                            {Language::ChineseTraditional, false},
+                                            {Language::Japanese, false}}) {
+        app.host.info.language = language;
+        EXPECT_EQ(OVCoreUtils::isChineseUser(), chinese);
+    }
 
     EXPECT_EQ(XPlayerPrefs::GetSavePath(), app.host.info.dataPath / "xplayerprefs.sav");
     app.Restart(); // The store saves on quitting, for which it needs this Java side.

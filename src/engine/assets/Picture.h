@@ -52,9 +52,6 @@ struct PictureObject {
 /// The manifest of a baked picture: its sprites, and the tree of objects that its marks describe.
 /// Manifests are read once and kept, so references to them and to their sprites stay valid for good.
 struct Picture {
-    static constexpr int pageWidth = 1280, pageHeight = 1920;
-    static constexpr float pixelsPerUnit = 100;
-
     std::vector<PictureSprite> sprites;
     std::vector<PictureObject> objects; ///< back to front
 

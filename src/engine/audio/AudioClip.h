@@ -17,7 +17,6 @@ public:
     explicit AudioClip(std::string address);
 
     explicit operator bool() const { return !address.empty(); }
-    const std::string& Address() const { return address; }
     std::filesystem::path File() const;
 
     /// In seconds. Throws std::runtime_error when the file is not Ogg Vorbis.

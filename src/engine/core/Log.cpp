@@ -42,10 +42,6 @@ void SetLogEnabled(bool enabled) {
     logEnabled = enabled;
 }
 
-bool IsLogEnabled() {
-    return logEnabled;
-}
-
 void RedirectLog(std::function<void(LogLevel, std::string_view)> sink) {
     redirection = std::move(sink);
 }

@@ -17,7 +17,6 @@ void LogNotice(std::string_view text);
 
 /// A disabled log drops everything below errors, which are never hidden.
 void SetLogEnabled(bool enabled);
-bool IsLogEnabled();
 
 /// Sends the log to `sink` in place of the terminal; an empty function restores the terminal.
 void RedirectLog(std::function<void(LogLevel, std::string_view)> sink);

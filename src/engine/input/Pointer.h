@@ -23,7 +23,6 @@ public:
     /// Whether the pointer is held or events are waiting.
     bool IsBusy() const { return down || !events.empty(); }
 
-    bool IsDown() const { return down; }
     /// Whether it went down in this frame.
     bool WasPressed() const { return pressed; }
     /// What lay under the latest press when it came.

@@ -25,7 +25,6 @@ public:
     /// Draws on from the last point, if there is one.
     void ExtendStroke(Vec2 point);
     void Clear();
-    bool IsBlank() const { return segments.empty(); }
 
     void Paint(Painter& painter) override;
     bool TakesPresses() const override { return true; }

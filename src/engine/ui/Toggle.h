@@ -13,7 +13,6 @@ public:
     Ref<SceneObject> offLook;
     Event<bool> onChange;
 
-    bool IsOn() const { return on; }
     /// Raises `onChange` if that is a change.
     void SetOn(bool value);
 

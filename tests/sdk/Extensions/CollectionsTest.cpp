@@ -32,6 +32,7 @@ Table Reloaded(const Table& table) {
 
 TEST(HashHelpers, FollowThePrimeRuleUpToTheLargestArray) {
     EXPECT_EQ(HashHelpers::Primes().size(), 104U);
+    EXPECT_EQ(HashHelpers::GetMinPrime(), 3);
     EXPECT_EQ(HashHelpers::Primes()[102], 2050765853);
     EXPECT_EQ(HashHelpers::GetPrime(2146435070), 2146435070);
     EXPECT_EQ(HashHelpers::ExpandPrime(1500000000), HashHelpers::MaxPrimeArrayLength);
@@ -276,6 +277,9 @@ TEST(SerializableTuple, HashesPrintsAndServesAsAStoredKey) {
     using Key = SerializableTuple<int, std::string>;
     EXPECT_EQ(Key(1, "a").ToString(), "(1, a)");
     EXPECT_EQ(json(Key(1, "a")).dump(), R"({"item1":1,"item2":"a"})");
+    using Four = SerializableTuple<int, int, int, std::string>;
+    const auto four = json(Four(1, 2, 3, "d")).get<Four>();
+    EXPECT_EQ(fmt::format("{}{}{}{}", four.Item1(), four.Item2(), four.Item3(), four.Item4()), "123d");
     SerializableDictionary<Key, int> dictionary;
     dictionary.Add(Key(1, "a"), 5);
     EXPECT_EQ(Reloaded(dictionary)[Key(1, "a")], 5);

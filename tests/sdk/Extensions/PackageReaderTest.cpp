@@ -97,6 +97,10 @@ TEST_F(PackageReader, AStreamNeverLeavesItsEntry) {
         EXPECT_EQ(stream->Read(buffer), 0U);
     }
     EXPECT_THROW(stream->Seek(-11, SeekOrigin::End), IOError);
+    EXPECT_FALSE(stream->CanWrite());
+    for (const auto refused : {+[] { Stream::Write({}); }, +[] { Stream::SetLength(0); },
+                               +[] { Stream::SetPosition(0); }, +[] { Stream::Flush(); }})
+        EXPECT_THROW(refused(), NotSupportedError);
     stream->Dispose();
     EXPECT_THROW(stream->Read(buffer), ObjectDisposedError);
 }
@@ -163,7 +167,12 @@ TEST_F(PackageReader, ReadsTextsAndBundlesFromTheHostsPackage) {
     EXPECT_THAT(StreamingAssetStream::ReadAllLines("utf8"), ElementsAre("一", "", "二", "三"));
     EXPECT_EQ(StreamingAssetStream::ReadAllText("utf16"), "あ🌙");
     EXPECT_EQ(StreamingAssetStream::ReadAllText("broken"), "a\uFFFD");
+    EXPECT_EQ(StreamingAssetStream::Root(), package);
+    EXPECT_THAT(StreamingAssetStream::GetFiles("/"), ElementsAre("broken", "bundle", "utf16", "utf8"));
+    EXPECT_FALSE(StreamingAssetStream::DirectoryExists("utf8"));
+    EXPECT_EQ(StreamingAssetStream::ReadAllBytes("broken"), "a\xE3\x81");
     EXPECT_THAT([] { StreamingAssetStream::OpenRead(""); }, ThrowsMessage<ArgumentError>(StrEq("Empty path")));
+    EXPECT_THAT([] { StreamingAssetStream::ReadAllBytes(""); }, ThrowsMessage<ArgumentError>(StrEq("Empty path")));
     EXPECT_EQ(StreamingAssetStream::LoadAssetBundleAsync("bundle", 0xCBF43926).get().bytes, "123456789");
     EXPECT_THROW(StreamingAssetStream::LoadAssetBundle("bundle", 1), std::runtime_error);
 }
