@@ -89,6 +89,20 @@ TEST(Stages, JoinedItemsWorkFromTheViewOfEitherItem) {
         }
 }
 
+TEST(Stages, TheScrapsAreLaidOutOnThePhotoFromTheViewOfEither) {
+    for (const auto& [shown, selected] :
+         {std::pair{"item_photo_01", "item_scraps_01"}, {"item_scraps_01", "item_photo_01"}}) {
+        SCOPED_TRACE(shown);
+        Stage stage("Stage03");
+        stage.Give({shown, selected});
+        stage.OpenView(shown);
+        stage.player.TapItem(selected);
+        stage.Press(ViewOf(shown));
+        EXPECT_EQ(stage.player.Look().view, "St03_Photo_Scraps");
+        stage.player.CheckLog();
+    }
+}
+
 TEST(Stages, ThePiggyBanksDialTurnsEitherWayAndStartsAgainFromNothing) {
     Stage stage("Stage04");
     stage.Give({"item_box_02"});

@@ -35,6 +35,7 @@ TapTable Stage::Taps() {
         {"Sc03_Photo", Always,
          Take(InView("Sc03_Photo", 0), "st03_get_photo_01", "item_photo_01", "item_ちぎれた写真")},
         {"Up_Item_Photo_01", Selected("item_scraps_01"), Do(&Stage::LayOutScraps)},
+        {"Up_Item_Scraps_01", Selected("item_photo_01"), Do(&Stage::LayOutScraps)},
         {"Sc04_Dictionary", Always, Do(&Stage::TakeDictionary)},
         {"Up_Item_Dictionary_01", Always, Zoom("St03_Dictionary_Page")},
         {"Sc03_Fridge", Once(eventFridge, 1), Say("冷蔵庫拡大（リンドウ確認後初回のみ）")},
