@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::size_t WORKERS = 3;
 /// Keeps finished bitmaps from piling up while nobody takes them.
-constexpr std::size_t MOST_WAITING_PIXELS = 500'000;
+constexpr std::size_t MOST_WAITING_PIXELS = 1'000'000;
 
 } // namespace
 
