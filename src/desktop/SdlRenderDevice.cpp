@@ -143,7 +143,8 @@ void SdlRenderDevice::DrawQuad(const Quad& quad, const SDL_Rect& clip) {
     const int flip = (quad.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (quad.mirrorY ? SDL_FLIP_VERTICAL : 0);
     const auto flipped = static_cast<SDL_RendererFlip>(flip);
 
-    if (quad.angle != 0 && keepsFrame) {
+    // A plain colour is a tiny texture stretched, which sampling would soften across its whole edge.
+    if (quad.angle != 0 && keepsFrame && quad.texture) {
         Turn(texture, quad, clip);
         return;
     }
