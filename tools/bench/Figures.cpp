@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <numeric>
 
 namespace bench {
 namespace {
@@ -139,8 +140,18 @@ void Figures::Growth() {
     const json report = json::parse(Play("growth", script).ReadLine());
     const std::vector<double> heap = report.at("heap");
     const std::vector<double> resident = report.at("resident");
-    Row("heap beside pictures, plays 1 to 10", format("{:.2f} to {:.2f} MiB", heap.front(), heap.back()), "",
-        "no growth", Verdict(heap.back() <= heap.front() + NOISE));
+    // The first plays fill caches that fill once, while a leak goes on. So
+    // the last three plays are held against the three after the first two, each on average, which evens out noise.
+    const auto mean = [&](std::size_t from, std::size_t to) {
+        return std::accumulate(heap.begin() + static_cast<std::ptrdiff_t>(from),
+                               heap.begin() + static_cast<std::ptrdiff_t>(to), 0.0) /
+               static_cast<double>(to - from);
+    };
+    const double early = mean(2, 5);
+    const double late = mean(heap.size() - 3, heap.size());
+    Row("heap beside pictures, plays 3-5 to 8-10", format("{:.2f} to {:.2f} MiB", early, late), "", "no growth",
+        Verdict(late <= early + NOISE));
+    fmt::print("    heap after each: {:.2f} MiB\n", fmt::join(heap, " "));
     fmt::print("    resident after each: {:.1f} MiB\n", fmt::join(resident, " "));
 }
 

@@ -1,6 +1,8 @@
 #include "engine/graphics/DecodeQueue.h"
 
 #include <exception>
+#include <malloc.h>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -11,9 +13,13 @@ constexpr std::size_t MOST_WAITING_PIXELS = 1'000'000;
 
 } // namespace
 
-void DecodeQueue::Add(const Rendition& rendition) {
+void DecodeQueue::Start() {
     while (workers.size() < WORKERS)
         workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+}
+
+void DecodeQueue::Add(const Rendition& rendition) {
+    Start();
     const std::scoped_lock lock(mutex);
     requests.push_back(rendition);
     changed.notify_all();
@@ -28,6 +34,13 @@ void DecodeQueue::Hurry(const Rendition& rendition) {
 bool DecodeQueue::Cancel(const Rendition& rendition) {
     const std::scoped_lock lock(mutex);
     return std::erase(requests, rendition) > 0;
+}
+
+void DecodeQueue::GiveBackFreeMemory() {
+    Start();
+    const std::scoped_lock lock(mutex);
+    givingBack = true;
+    changed.notify_all();
 }
 
 std::optional<DecodeQueue::Result> DecodeQueue::Take() {
@@ -53,7 +66,16 @@ void DecodeQueue::Work(const std::stop_token& stop) {
         return pixels < MOST_WAITING_PIXELS;
     };
     std::unique_lock lock(mutex);
-    while (changed.wait(lock, stop, [&] { return !requests.empty() && hasRoom(); }) && !stop.stop_requested()) {
+    while (changed.wait(lock, stop, [&] { return givingBack || (!requests.empty() && hasRoom()); }) &&
+           !stop.stop_requested()) {
+        if (std::exchange(givingBack, false)) {
+            lock.unlock();
+#ifdef __GLIBC__
+            malloc_trim(0);
+#endif
+            lock.lock();
+            continue;
+        }
         Result result{requests.front()};
         requests.pop_front();
         lock.unlock();

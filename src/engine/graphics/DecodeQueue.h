@@ -26,17 +26,22 @@ public:
     /// Takes a request back, and answers whether it had not begun.
     bool Cancel(const Rendition& rendition);
 
+    /// Has a decoding thread return the allocator's free pages to the system, off the caller's thread.
+    void GiveBackFreeMemory();
+
     std::optional<Result> Take();
     /// Returns once there is a result to take. Some request must be open.
     void Wait();
 
 private:
+    void Start();
     void Work(const std::stop_token& stop);
 
     std::mutex mutex;
     std::condition_variable_any changed;
     std::deque<Rendition> requests;
     std::deque<Result> results;
+    bool givingBack = false;
     std::vector<std::jthread> workers; ///< Last, so that they end before what they use.
 };
 

@@ -4,12 +4,14 @@
 #include "bench/subjects/FrameMeter.h"
 #include "desktop/OpenAlDevice.h"
 #include "desktop/Window.h"
+#include "engine/storage/DatabaseFile.h"
 #include "engine/storage/Files.h"
 #include "playtest/Interpreter.h"
 
 #include <iostream>
 #include <malloc.h>
 #include <nlohmann/json.hpp>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -69,13 +71,22 @@ json Growth(const std::string& script) {
     for (int play = 0; play < PLAYS; ++play) {
         frame = 0;
         Play(seat.player, script);
-        // The script is written for a first play.
+        // The script is written for a first play: what it earned is forgotten, in the preferences and in the progress
+        // database, whose unlocked hints and answers would otherwise stay so.
         const json earned = saved();
         for (const auto& entry : earned.items())
             if (!atFirst.contains(entry.key()))
                 engine::Preferences::Get().Remove(entry.key());
+        engine::DatabaseFiles::Get()
+            .Open("progress.db")
+            .Run("UPDATE ProgressDataSource SET is_hint = 0, is_answer = 0");
         engine::World::Get().LoadScene("Title");
         seat.player.Settle();
+        // Pictures on their way are in the heap but not yet among the decoded ones.
+        while (engine::Renderer::Get().IsLoading()) {
+            engine::Renderer::Get().Draw();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         const struct mallinfo2 heap = mallinfo2();
         const std::size_t besidePictures = heap.uordblks + heap.hblkhd - engine::Renderer::Get().PictureBytes();
         report["heap"].push_back(static_cast<double>(besidePictures) / (1 << 20));
