@@ -27,6 +27,7 @@
 #include "support/TestApplication.h"
 
 #include <gmock/gmock.h>
+#include <sstream>
 
 namespace {
 
@@ -72,6 +73,13 @@ protected:
         ExpectInFont(text);
         EXPECT_LE(label.Layout().lines.size(), 3U) << text;
         EXPECT_FALSE(label.Overflows()) << text;
+        // A line that the window has to break must not leave a word's last kana alone, as in "泥だらけで" / "の。".
+        std::istringstream parts(text);
+        for (std::string part; std::getline(parts, part);) {
+            label.text = part;
+            const auto& lines = label.Layout().lines;
+            EXPECT_TRUE(lines.size() < 2 || lines.back().glyphs.size() > 2) << text;
+        }
     }
 
     void ExpectObjects(const ScriptNeeds& needs) {
