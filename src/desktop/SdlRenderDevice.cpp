@@ -90,7 +90,8 @@ std::shared_ptr<const Texture> SdlRenderDevice::Upload(Bitmap bitmap, bool opaqu
             patch.y -= top;
         }
         // Copies first, then blends, so that the blend mode changes once.
-        std::ranges::stable_partition(texture->patches, &Patch::opaque);
+        std::stable_partition(texture->patches.begin(), texture->patches.end(),
+                              [](const Patch& patch) { return patch.opaque; });
     } else {
         texture->patches = {{0, 0, bitmap.width, bitmap.height, opaque}};
     }

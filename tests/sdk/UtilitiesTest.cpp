@@ -64,9 +64,10 @@ TEST_F(Utilities, EachBridgeCallsItsJavaMethodAndPassesTheAnswerOn) {
         {{apk, "getDataFromAssets", {activity, "f"}}, JavaBytes{7}, [] { return OVCoreUtils::GetDataFromAssets("f"); }},
         {{apk, "getDataFromAPK", {activity, "f"}}, JavaBytes{8}, [] { return OVCoreUtils::GetDataFromAPK("f"); }},
     };
-    for (const auto& [call, answer, bridge] : CASES) {
+    for (const auto& bridgeCase : CASES) {
+        const auto& [call, answer, bridge] = bridgeCase;
         app.java.calls.clear();
-        app.java.answer = [answer](const Invocation&) { return answer; };
+        app.java.answer = [&bridgeCase](const Invocation&) { return bridgeCase.answer; };
         EXPECT_EQ(bridge(), answer) << call.method;
         EXPECT_EQ(app.java.calls, std::vector{call}) << call.method;
     }
