@@ -2,6 +2,7 @@
 
 #include "Commons/Scripts/GameManager.h"
 #include "engine/core/World.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "playtest/Player.h"
 
 #include <gmock/gmock.h>
@@ -50,6 +51,17 @@ std::string ViewOf(const std::string& itemName) {
     std::string name = "Up_Item_" + itemName.substr(5);
     name[8] = static_cast<char>(std::toupper(name[8]));
     return name;
+}
+
+/// The first object of that name, active or not.
+engine::SceneObject* FindAnywhere(const engine::SceneObject& parent, std::string_view name) {
+    for (const auto& child : parent.Children()) {
+        if (child->name == name)
+            return child.get();
+        if (engine::SceneObject* found = FindAnywhere(*child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -123,5 +135,32 @@ TEST(Stages, ThePiggyBanksDialTurnsEitherWayAndStartsAgainFromNothing) {
         EXPECT_FLOAT_EQ(dial.rotation.z, degrees);
     }
     EXPECT_EQ(stage.player.Look().dialogue, "レンジ入力失敗");
+    stage.player.CheckLog();
+}
+
+TEST(Stages, TheFriendsHoldTheBottleUntilTheyTradeItForTheHomework) {
+    Stage stage("Stage03");
+    // They come to the shop once the gentian is picked; here they are simply sent there.
+    engine::SceneObject* found = FindAnywhere(engine::World::Get().Root(), "Sc01_Friends_01");
+    ASSERT_NE(found, nullptr);
+    engine::SceneObject& friends = *found;
+    friends.SetActive(true);
+    stage.Press("MoveRight");
+    stage.Press("Sc01_Friends_01");
+    stage.player.Read();
+    const engine::Sprite holding = friends.Get<engine::SpriteRenderer>().sprite;
+
+    // Asked again without the homework, they still have it.
+    stage.Press("Sc01_Friends_01");
+    EXPECT_EQ(stage.player.Look().dialogue, "友達");
+    stage.player.Read();
+    EXPECT_EQ(friends.Get<engine::SpriteRenderer>().sprite, holding);
+
+    stage.Give({"item_homework_01"});
+    stage.Press("Sc01_Friends_01");
+    EXPECT_EQ(stage.player.Look().dialogue, "宿題使用");
+    stage.player.Read();
+    EXPECT_THAT(stage.player.Look().items, Contains("item_bottle_01"));
+    EXPECT_EQ(friends.Get<engine::SpriteRenderer>().sprite.Name(), "Sc01_Friends_Given");
     stage.player.CheckLog();
 }

@@ -13,6 +13,7 @@ void Stage::Load(Fields& fields) {
     fields.Required("st03_scraps", st03_scraps);
     fields.Required("st03_rindou", st03_rindou);
     fields.Optional("sys_alpha", sys_alpha);
+    fields.Required("friendsGiven", friendsGiven);
 }
 
 void Stage::GameStart() {
@@ -59,8 +60,10 @@ TapTable Stage::Taps() {
 void Stage::FollowUps() {
     st03_input_01->DragReset();
     Fire(eventDictionary, 1);
-    if (Fire(eventFriends, 2))
+    if (Fire(eventFriends, 2)) {
+        OnScreen("Sc01_Friends", 0).Get<SpriteRenderer>().sprite = friendsGiven;
         Exchange({}, "st03_get_bottle_01", "item_bottle_01", "item_空きビン");
+    }
 }
 
 void Stage::ScreenMoveButtonCheck(int nowScreen) {

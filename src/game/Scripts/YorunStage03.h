@@ -36,6 +36,8 @@ private:
     Ref<SceneObject> st03_rindou;
     /// An empty cell of the homework.
     engine::Sprite sys_alpha;
+    /// みお and けんた once he has given away the bottle.
+    engine::Sprite friendsGiven;
 
     int eventDictionary = 0; ///< 1: the gentian's page is being talked about. 2: it has been.
     int eventPhoto = 0;      ///< 1: restored, which opens the way to the river.
