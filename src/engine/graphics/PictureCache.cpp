@@ -16,7 +16,7 @@ constexpr std::size_t UPLOAD_BYTES_PER_FRAME = 4 << 20;
 /// which costs the frame loop more than keeping them does.
 constexpr int LARGE_BLOCK = 4 << 20;
 /// The most times that a picture is spared for having come back into view.
-constexpr int MOST_SPARED = 3;
+constexpr int MOST_SPARED = 8;
 
 std::size_t BytesOf(const Texture& texture) {
     return static_cast<std::size_t>(texture.size.x * texture.size.y) * sizeof(Pixel);
