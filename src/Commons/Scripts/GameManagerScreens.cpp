@@ -28,11 +28,9 @@ Routine GameManager::ScreenFadeMove(int move, float time) {
     ScreenArrived();
 }
 
-// The screens next door are asked for before the views here: they are larger, and a walk past this screen gives them
-// only a few frames.
 void GameManager::ScreenArrived() {
-    ScreenMoveButtonCheck(screen->nowScreen);
     PrefetchViews(screen->ScreenObject(screen->nowScreen));
+    ScreenMoveButtonCheck(screen->nowScreen);
     ScreenEvent(screen->nowScreen);
 }
 
