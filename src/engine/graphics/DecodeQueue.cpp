@@ -1,5 +1,6 @@
 #include "engine/graphics/DecodeQueue.h"
 
+#include <algorithm>
 #include <exception>
 #include <malloc.h>
 #include <utility>
@@ -27,13 +28,24 @@ void DecodeQueue::Add(const Rendition& rendition) {
 
 void DecodeQueue::Hurry(const Rendition& rendition) {
     const std::scoped_lock lock(mutex);
-    if (std::erase(requests, rendition) > 0)
+    if (std::ranges::find(hurried, rendition) != hurried.end())
+        return;
+    hurried.push_back(rendition);
+    if (std::erase(requests, rendition) > 0) {
         requests.push_front(rendition);
+        changed.notify_all();
+    }
+    const auto done = std::ranges::find(results, rendition, &Result::rendition);
+    if (done != results.end())
+        std::rotate(results.begin(), done, std::next(done));
 }
 
 bool DecodeQueue::Cancel(const Rendition& rendition) {
     const std::scoped_lock lock(mutex);
-    return std::erase(requests, rendition) > 0;
+    if (std::erase(requests, rendition) == 0)
+        return false;
+    std::erase(hurried, rendition);
+    return true;
 }
 
 void DecodeQueue::GiveBackFreeMemory() {
@@ -49,6 +61,7 @@ std::optional<DecodeQueue::Result> DecodeQueue::Take() {
         return std::nullopt;
     Result result = std::move(results.front());
     results.pop_front();
+    std::erase(hurried, result.rendition);
     changed.notify_all();
     return result;
 }
@@ -65,9 +78,12 @@ void DecodeQueue::Work(const std::stop_token& stop) {
             pixels += result.bitmap.pixels.size();
         return pixels < MOST_WAITING_PIXELS;
     };
+    // What a frame waits for goes ahead even when the finished results fill the room, as they wait behind it.
+    const auto mayBegin = [&] {
+        return !requests.empty() && (hasRoom() || std::ranges::find(hurried, requests.front()) != hurried.end());
+    };
     std::unique_lock lock(mutex);
-    while (changed.wait(lock, stop, [&] { return givingBack || (!requests.empty() && hasRoom()); }) &&
-           !stop.stop_requested()) {
+    while (changed.wait(lock, stop, [&] { return givingBack || mayBegin(); }) && !stop.stop_requested()) {
         if (std::exchange(givingBack, false)) {
             lock.unlock();
 #ifdef __GLIBC__
@@ -85,7 +101,15 @@ void DecodeQueue::Work(const std::stop_token& stop) {
             result.error = error.what();
         }
         lock.lock();
-        results.push_back(std::move(result));
+        // Behind the other hurried results, ahead of the rest.
+        if (std::ranges::find(hurried, result.rendition) != hurried.end())
+            results.insert(std::ranges::find_if(results,
+                                                [&](const Result& each) {
+                                                    return std::ranges::find(hurried, each.rendition) == hurried.end();
+                                                }),
+                           std::move(result));
+        else
+            results.push_back(std::move(result));
         changed.notify_all();
     }
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -21,7 +22,8 @@ public:
     };
 
     void Add(const Rendition& rendition);
-    /// Moves a request to the head of the queue, unless it has begun.
+    /// Marks a request as needed by the frame now: it is decoded before any other, even while finished ones wait to be
+    /// taken, and its result is taken before theirs.
     void Hurry(const Rendition& rendition);
     /// Takes a request back, and answers whether it had not begun.
     bool Cancel(const Rendition& rendition);
@@ -41,6 +43,7 @@ private:
     std::condition_variable_any changed;
     std::deque<Rendition> requests;
     std::deque<Result> results;
+    std::vector<Rendition> hurried; ///< Requested, begun or finished, until taken or cancelled.
     bool givingBack = false;
     std::vector<std::jthread> workers; ///< Last, so that they end before what they use.
 };

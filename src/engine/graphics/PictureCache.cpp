@@ -3,6 +3,7 @@
 #include "engine/assets/Picture.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <malloc.h>
 
 namespace engine {
@@ -14,6 +15,8 @@ constexpr std::size_t UPLOAD_BYTES_PER_FRAME = 4 << 20;
 /// page in a window up to 800 pixels wide: mapping those afresh would fault in all their memory again for each picture,
 /// which costs the frame loop more than keeping them does.
 constexpr int LARGE_BLOCK = 4 << 20;
+/// The most times that a picture is spared for having come back into view.
+constexpr int MOST_SPARED = 8;
 
 std::size_t BytesOf(const Texture& texture) {
     return static_cast<std::size_t>(texture.size.x * texture.size.y) * sizeof(Pixel);
@@ -45,6 +48,8 @@ void PictureCache::BeginFrame(std::size_t budget) {
 
 std::shared_ptr<const Texture> PictureCache::Get(const Rendition& rendition, bool anySize) {
     Entry& entry = Want(rendition);
+    if (entry.texture && entry.shownInFrame != 0 && entry.shownInFrame + 1 < frame)
+        entry.spared = std::min(entry.spared + 1, MOST_SPARED);
     entry.shownInFrame = frame;
     if (entry.texture)
         return entry.texture;
@@ -102,6 +107,11 @@ void PictureCache::Trim(std::size_t budget) {
         }
         if (oldest == entries.end())
             return;
+        if (oldest->second.spared > 0) {
+            --oldest->second.spared;
+            oldest->second.wanted = ++requests;
+            continue;
+        }
         bytes -= BytesOf(*oldest->second.texture);
         dropped += BytesOf(*oldest->second.texture);
         entries.erase(oldest);

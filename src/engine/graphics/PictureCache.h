@@ -36,6 +36,10 @@ private:
         std::shared_ptr<const Texture> texture; ///< Empty while it is being decoded.
         std::uint64_t wanted = 0;               ///< The count of requests when it was last asked for.
         std::uint64_t shownInFrame = 0;
+        /// How many more times it is spared when it is the oldest: one for each time it came back into view after a
+        /// frame without it, up to a few. Frames and backdrops that many views share stay so, and are not decoded
+        /// again each time that one is opened.
+        int spared = 0;
     };
 
     Entry& Want(const Rendition& rendition);

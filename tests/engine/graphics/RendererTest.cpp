@@ -126,6 +126,32 @@ TEST_F(RendererTest, AStillScreenDrawsNothingAndAViewAppearsWhole) {
     EXPECT_TRUE(renderer.Draw());
 }
 
+// Twelve pages are kept. A backdrop that several views share has come back into view once; the pages shown once each
+// that pass through after it push out the first of themselves, not it.
+TEST_F(RendererTest, APictureThatComesBackOutlastsOnesShownOnce) {
+    const auto page = [&](Pixel color) {
+        SpriteRenderer& shown = Show(Bake(Bitmap(1280, 1920, color)));
+        DrawUntilLoaded();
+        shown.Object().SetActive(false);
+        renderer.Draw();
+        return &shown.Object();
+    };
+    SceneObject* backdrop = page(RED);
+    backdrop->SetActive(true);
+    ASSERT_TRUE(renderer.Draw());
+    backdrop->SetActive(false);
+    renderer.Draw();
+    std::vector<SceneObject*> others;
+    for (int count = 0; count < 14; ++count)
+        others.push_back(page({0, static_cast<std::uint8_t>(count), 255, 255}));
+
+    backdrop->SetActive(true);
+    EXPECT_TRUE(renderer.Draw());
+    backdrop->SetActive(false);
+    others.front()->SetActive(true);
+    EXPECT_FALSE(renderer.Draw());
+}
+
 TEST_F(RendererTest, APrefetchedViewIsDrawnAtOnce) {
     SpriteRenderer& view = Show(Bake(Bitmap(333, 333, RED), 31, 77), {20.48, -40.96, 0});
     view.Object().SetActive(false);
