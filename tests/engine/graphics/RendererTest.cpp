@@ -142,6 +142,7 @@ TEST_F(RendererTest, APictureThatComesBackOutlastsOnesShownOnce) {
     backdrop->SetActive(false);
     renderer.Draw();
     std::vector<SceneObject*> others;
+    others.reserve(14);
     for (int count = 0; count < 14; ++count)
         others.push_back(page({0, static_cast<std::uint8_t>(count), 255, 255}));
 
