@@ -3,6 +3,7 @@
 #include "StageTest.h"
 
 #include "Commons/Scripts/BaseAssets/BaseExtention.h"
+#include "Commons/Scripts/Game2DAssets/GameScreen.h"
 #include "Commons/Scripts/UIAssets/UIFade.h"
 #include "Commons/Scripts/UIAssets/UIJoint.h"
 #include "Commons/Scripts/Utility/DevDebug.h"
@@ -54,6 +55,21 @@ TEST(BaseExtention, ChildrenComeInTheirOrderAndDescendantsByName) {
     EXPECT_THAT(names(BaseExtention::GetAllChildren(root, true)), ElementsAre("a", "a2", "b", "c"));
     EXPECT_THAT(names(BaseExtention::GetAllChildren(root, false)), ElementsAre("a2", "b"));
     EXPECT_THAT(names(BaseExtention::GetChildren(app.Object("a2"))), IsEmpty());
+}
+
+TEST(ScreenContainer, TheLastChildNamedBlockerIsTheBlocker) {
+    support::TestApplication app(app::Components());
+    app.Load("objects: {Screens: {GameScreen: {settings: [{screenObject: Screen00}]}, children: {Screen00: {}}}}");
+    SceneObject& screens = app.Object("Screens");
+    GameScreen& screen = app.Get<GameScreen>("Screens");
+    EXPECT_THROW(screen.Init(), std::out_of_range);
+    SceneObject& first = screens.AddChild("Blocker");
+    screen.Init();
+    EXPECT_EQ(screen.blocker.Get(), &first);
+    SceneObject& second = screens.AddChild("Blocker");
+    screens.AddChild("Other");
+    screen.Init();
+    EXPECT_EQ(screen.blocker.Get(), &second);
 }
 
 TEST(UIFade, CatchesPressesWhileItCoversAndLetsThemThroughOnceClear) {

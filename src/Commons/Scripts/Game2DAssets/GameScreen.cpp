@@ -14,7 +14,7 @@ void GameScreen::Load(Fields& fields) {
 
 void GameScreen::Init() {
     basePosition = ScreenObject(0).position;
-    blocker = Object().Child("Blocker");
+    blocker = FindBlocker();
 }
 
 SceneObject& GameScreen::ScreenObject(int screenNum) const {

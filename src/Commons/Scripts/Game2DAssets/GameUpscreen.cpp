@@ -9,7 +9,7 @@ void GameUpscreen::Load(Fields& fields) {
 }
 
 void GameUpscreen::Init() {
-    blocker = Object().Child("Blocker");
+    blocker = FindBlocker();
     for (const auto& child : Object().Children())
         if (child.get() != blocker.Get()) {
             upObjects.emplace_back(*child);

@@ -17,3 +17,13 @@ SceneObject& ScreenContainer::Entry(const std::string& key, std::size_t index) c
         throw std::out_of_range(fmt::format("the list {} has no entry {}", key, index));
     return *List(key)[index];
 }
+
+SceneObject& ScreenContainer::FindBlocker() const {
+    SceneObject* found = nullptr;
+    for (const auto& child : Object().Children())
+        if (child->name == "Blocker")
+            found = child.get();
+    if (!found)
+        throw std::out_of_range(fmt::format("{} has no child named Blocker", Object().Path()));
+    return *found;
+}

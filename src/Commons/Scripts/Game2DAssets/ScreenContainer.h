@@ -14,7 +14,7 @@ public:
 
     /// Groups of objects that scripts look up by name.
     std::map<std::string, ObjectList> objectList;
-    /// The child "Blocker"; set by Init.
+    /// The child "Blocker"; set by Init. Of several, the last: a scene that adds one lays it over those it includes.
     Ref<SceneObject> blocker;
 
     void Load(Fields& fields) override;
@@ -22,4 +22,8 @@ public:
     /// A list of `objectList`, or one entry of it. They raise, naming it, if the scene lacks it.
     const ObjectList& List(const std::string& key) const;
     SceneObject& Entry(const std::string& key, std::size_t index) const;
+
+protected:
+    /// The last direct child named "Blocker". Raises if there is none.
+    SceneObject& FindBlocker() const;
 };
