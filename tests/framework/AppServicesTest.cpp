@@ -43,18 +43,6 @@ TEST_F(AppServices, SharingTakesACopyOfTheIconOrGoesOnWithoutIt) {
     EXPECT_EQ(app.host.shares[1].picture, "");
 }
 
-TEST_F(AppServices, ServicesThatNoButtonUsesStillWork) {
-    Utilitie::privacy_open();
-    EXPECT_THAT(app.host.urls, testing::ElementsAre(links::PRIVACY));
-    Utilitie::iOS_sns_Send();
-    EXPECT_EQ(app.host.shares.at(0).text, std::string(MainController::SNSMESSAGE) + MainController::iOS_STORE_URL);
-    EXPECT_EQ(app.host.shares[0].picture, app.host.info.packagePath / "icon.png");
-    for (const auto& [model, tablet] : {std::pair{"iPad8,1", true}, {"iPhone12,1", false}, {"", false}}) {
-        app.host.info.deviceModel = model;
-        EXPECT_EQ(Utilitie::IsIPad(), tablet) << model;
-    }
-}
-
 TEST_F(AppServices, FadesGoByFramesAndEndOnce) {
     app.Load("objects: {Picture: {Image: {}}, Rising: {Image: {}}, Bare: {}, "
              "Figure: {SpriteRenderer: {}, myFadeSprite: {speed: 0.25}}}");
@@ -91,7 +79,8 @@ TEST_F(AppServices, TheServicesWithoutAButtonReachTheirPagesToo) {
     EXPECT_EQ(app.host.shares.at(0).text, std::string(MainController::SNSMESSAGE) + links::STORE_IOS);
     EXPECT_EQ(app.host.shares[0].picture, app.host.info.packagePath / "icon.png");
 
-    for (const auto& [model, isIPad] : {std::pair{"iPad13,4", true}, {"iPhone14,2", false}, {"", false}}) {
+    for (const auto& [model, isIPad] :
+         {std::pair{"iPad13,4", true}, {"iPad8,1", true}, {"iPhone14,2", false}, {"iPhone12,1", false}, {"", false}}) {
         app.host.info.deviceModel = model;
         EXPECT_EQ(Utilitie::IsIPad(), isIPad) << model;
     }
