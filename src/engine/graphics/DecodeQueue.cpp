@@ -28,7 +28,7 @@ void DecodeQueue::Add(const Rendition& rendition) {
 
 void DecodeQueue::Hurry(const Rendition& rendition) {
     const std::scoped_lock lock(mutex);
-    if (std::ranges::find(hurried, rendition) != hurried.end())
+    if (IsHurried(rendition))
         return;
     hurried.push_back(rendition);
     if (std::erase(requests, rendition) > 0) {
@@ -55,6 +55,10 @@ void DecodeQueue::GiveBackFreeMemory() {
     changed.notify_all();
 }
 
+bool DecodeQueue::IsHurried(const Rendition& rendition) const {
+    return std::ranges::find(hurried, rendition) != hurried.end();
+}
+
 std::optional<DecodeQueue::Result> DecodeQueue::Take() {
     const std::scoped_lock lock(mutex);
     if (results.empty())
@@ -79,9 +83,7 @@ void DecodeQueue::Work(const std::stop_token& stop) {
         return pixels < MOST_WAITING_PIXELS;
     };
     // What a frame waits for goes ahead even when the finished results fill the room, as they wait behind it.
-    const auto mayBegin = [&] {
-        return !requests.empty() && (hasRoom() || std::ranges::find(hurried, requests.front()) != hurried.end());
-    };
+    const auto mayBegin = [&] { return !requests.empty() && (hasRoom() || IsHurried(requests.front())); };
     std::unique_lock lock(mutex);
     while (changed.wait(lock, stop, [&] { return givingBack || mayBegin(); }) && !stop.stop_requested()) {
         if (std::exchange(givingBack, false)) {
@@ -102,12 +104,10 @@ void DecodeQueue::Work(const std::stop_token& stop) {
         }
         lock.lock();
         // Behind the other hurried results, ahead of the rest.
-        if (std::ranges::find(hurried, result.rendition) != hurried.end())
-            results.insert(std::ranges::find_if(results,
-                                                [&](const Result& each) {
-                                                    return std::ranges::find(hurried, each.rendition) == hurried.end();
-                                                }),
-                           std::move(result));
+        if (IsHurried(result.rendition))
+            results.insert(
+                std::ranges::find_if(results, [&](const Result& each) { return !IsHurried(each.rendition); }),
+                std::move(result));
         else
             results.push_back(std::move(result));
         changed.notify_all();

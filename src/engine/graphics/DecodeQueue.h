@@ -38,6 +38,8 @@ public:
 private:
     void Start();
     void Work(const std::stop_token& stop);
+    /// Under the lock.
+    bool IsHurried(const Rendition& rendition) const;
 
     std::mutex mutex;
     std::condition_variable_any changed;
