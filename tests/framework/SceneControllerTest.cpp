@@ -70,10 +70,14 @@ TEST_F(SceneController, ReplacedForgottenAndLayeredViewsAllLeaveWithTheClose) {
     Tap("UpClose");
     EXPECT_THAT(ViewsInSight(), IsEmpty());
 
-    Game().UpscreenShow("Box", Situation::NoSound);
-    Game().UpscreenShow("Lid", Situation::Layer);
-    Game().UpscreenClose();
-    EXPECT_THAT(ViewsInSight(), IsEmpty());
+    for (const bool forgotten : {false, true}) {
+        Game().UpscreenShow("Box", Situation::NoSound);
+        Game().UpscreenShow("Lid", Situation::Layer);
+        if (forgotten)
+            Game().upScreen->RemoveList(false);
+        Game().UpscreenClose();
+        EXPECT_THAT(ViewsInSight(), IsEmpty()) << forgotten;
+    }
 }
 
 TEST_F(SceneController, ScreensSwapPlacesAndAFadeTakesNoTaps) {
@@ -115,6 +119,11 @@ TEST_F(SceneController, RoutesSceneNames) {
         app.Step();
         EXPECT_EQ(loaded, scene) << name;
         EXPECT_EQ(Preferences::Get().GetInt("Game_StageNum"), stored) << name;
+        const Texts errors = app.Errors();
+        if (std::string(scene).empty())
+            EXPECT_THAT(errors, ElementsAre(HasSubstr('"' + std::string(name) + '"')));
+        else
+            EXPECT_THAT(errors, IsEmpty()) << name;
     }
 }
 
@@ -223,6 +232,26 @@ TEST_F(ItemBar, TapsOnABoxSelectEnlargeAndDeselect) {
     Tap("ItemBox0");
     EXPECT_THAT(Game().upScreen->upList, ElementsAre("Moon"));
     EXPECT_TRUE(Shows("UpClose") && !Shows("TextWindow"));
+}
+
+TEST_F(ItemBar, NoNameMatchesAnEmptyBoxOrSelection) {
+    Start();
+    const auto matchNothing = [&](const char* when) {
+        for (const char* name : {"", "None", "No", "one", "use", "_up"})
+            EXPECT_FALSE(Game().CheckItemInventory(name) || Game().CheckItemSelect(name)) << when << ": " << name;
+    };
+    matchNothing("an empty bar");
+    Game().ItemGet("item_duck", true);
+    EXPECT_TRUE(Game().CheckItemInventory("duck") && Game().CheckItemSelect("duck"));
+    matchNothing("the duck selected");
+    Game().ItemUse("item_duck");
+    matchNothing("the duck used");
+    Game().ItemGet("Moon", false);
+    for (int tap = 0; tap < 3; ++tap)
+        Tap("ItemBox0");
+    EXPECT_EQ(Ui().uiItem->SelectedItem(), "");
+    EXPECT_FALSE(Game().CheckItemSelect("Moon"));
+    matchNothing("the moon deselected");
 }
 
 TEST_F(ItemBar, BoxesKeepTheirPlacesAndGapsFillFirst) {

@@ -170,6 +170,12 @@ TEST_F(SceneCore, LeavingEventModeShowsTheBarsAndLowersBothBlockersOverAnOpenVie
     EXPECT_THAT(shown(), ElementsAre(true, true, true));
     EXPECT_THAT(blocked(), ElementsAre(false, false));
     EXPECT_EQ(Game().upScreen->nowUp, "Box");
+
+    // With no view open there is nothing for the close button to close.
+    Game().UpscreenClose();
+    Game().EventMode(true);
+    Game().EventMode(false);
+    EXPECT_THAT(shown(), ElementsAre(true, true, false));
 }
 
 TEST_F(SceneCore, TheBetweenStagePanelBlocksTheSceneAndItsCloseKeepsAnOpenViewBlocked) {

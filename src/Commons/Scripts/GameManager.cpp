@@ -95,8 +95,9 @@ void GameManager::EventMode(bool enabled) {
     const UIManager& ui = *UIManager::instance;
     ui.header->SetActive(!enabled);
     ui.footer->SetActive(!enabled);
+    // The close button belongs to an open view: on a bare main screen it would close nothing.
     if (ui.upClose)
-        ui.upClose->Object().SetActive(!enabled);
+        ui.upClose->Object().SetActive(!enabled && upScreen && !upScreen->nowUp.empty());
     SetBlockers(enabled);
 }
 

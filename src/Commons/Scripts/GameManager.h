@@ -133,6 +133,8 @@ protected:
     static void ApplyStoredMutes();
     /// Stores the stage number, -1 for none, and loads the scene.
     static void LoadScene(const std::string& scene, int stage);
+    /// Loads the scene that the name stands for, as SceneChange ends. A name that stands for none is an error.
+    virtual void Route(const std::string& sceneName);
 
     void OnCreate() final;
     void OnStart() final { GameStart(); }
@@ -140,7 +142,6 @@ protected:
     void OnPause(bool paused) final;
 
 private:
-    void Route(const std::string& sceneName);
     void NextAndRetry(std::string_view mode) const;
     void ScreenArrived();
     /// Has the views that a tap within `place` can open made ready to draw.

@@ -116,6 +116,9 @@ void GameManager::Route(const std::string& sceneName) {
         NextAndRetry(SCENE_NEXT);
         if (stageNum >= 1 && stageNum != 2)
             AdsInterstitial();
+    } else {
+        // The screen stays covered and the music has faded: without this line nothing would tell why.
+        LogError("no scene is routed by the name \"{}\"", sceneName);
     }
 }
 

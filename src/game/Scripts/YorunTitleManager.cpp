@@ -60,10 +60,11 @@ Routine YorunTitleManager::Leave(std::string soundID, std::string sceneName) {
     co_await SceneChange(sceneName, 2);
 }
 
-Routine YorunTitleManager::SceneChange(std::string sceneName, float time) {
-    co_await TitleScene::SceneChange(sceneName, time);
+void YorunTitleManager::Route(const std::string& sceneName) {
     if (sceneName == "Galary")
         LoadScene(sceneName, -1);
+    else
+        TitleScene::Route(sceneName);
 }
 
 void YorunTitleManager::OnClickCadpa() {

@@ -19,13 +19,13 @@ public:
 
     void GameAwake() override;
     void GameStart() override;
-    /// Also knows "Galary".
-    Routine SceneChange(std::string sceneName, float time) override;
 
     /// Shows the age-rating notice.
     static void OnClickCadpa();
 
 protected:
+    /// Also knows "Galary".
+    void Route(const std::string& sceneName) override;
     Routine StartAnimation() override;
     void LogoAppears() override;
 

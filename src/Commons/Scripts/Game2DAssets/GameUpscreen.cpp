@@ -60,9 +60,11 @@ void GameUpscreen::Back() {
 }
 
 void GameUpscreen::Close() {
-    // Not only the top one: a view left beneath a layer would otherwise cover the screen for good.
-    for (const std::string& upName : upList)
-        UpscreenDisable(upName);
+    // Every view in sight, not only the top one nor only those on the stack: a view left beneath a layer, or one that
+    // RemoveList forgot, would otherwise cover the screen for good.
+    for (std::size_t view = 0; view < upObjects.size(); ++view)
+        if (upObjects[view]->WorldPosition() != upPositions[view])
+            upObjects[view]->SetWorldPosition(upPositions[view]);
     RemoveList(true);
 }
 

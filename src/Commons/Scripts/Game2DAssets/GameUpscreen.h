@@ -27,6 +27,7 @@ public:
     /// Replaces the top of the stack.
     void Change(const std::string& upName);
     void Back();
+    /// Puts every view back, whether on the stack or not, and empties it.
     void Close();
     /// Forgets the views below the open one, or all of them. Moves nothing.
     void RemoveList(bool removeNowUp);

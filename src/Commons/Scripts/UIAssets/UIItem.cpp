@@ -83,11 +83,13 @@ void UIItem::ItemButtonActive(bool active) const {
 }
 
 bool UIItem::IsItemInventory(const std::string& itemName) const {
-    return std::ranges::any_of(itemBoxStates, [&](const std::string& held) { return Contains(held, itemName); });
+    return !itemName.empty() && std::ranges::any_of(itemBoxStates, [&](const std::string& held) {
+        return held != ITEM_STATE_NONE && Contains(held, itemName);
+    });
 }
 
 bool UIItem::IsItemSelect(const std::string& itemName) const {
-    return Contains(itemSelectState, itemName);
+    return !itemName.empty() && Contains(SelectedItem(), itemName);
 }
 
 bool UIItem::IsItemStateUse() const {

@@ -29,7 +29,8 @@ public:
     /// While the bar is not active, a cover lies over every box.
     void ItemButtonActive(bool active) const;
 
-    /// Both also accept a part of an item's name.
+    /// Both also accept a part of an item's name. An empty name matches nothing, and neither do the words that stand
+    /// for an empty box or no selection.
     bool IsItemInventory(const std::string& itemName) const;
     bool IsItemSelect(const std::string& itemName) const;
     bool IsItemStateUse() const;
