@@ -125,6 +125,30 @@ TEST_F(Dialogue, StartingOrClosingOneStopsAnyTyping) {
     EXPECT_EQ(Backlog(), Narrated("bb") + Narrated("bb"));
 }
 
+TEST_F(Dialogue, ARowStopsAtTheGimmickTagWhoseAnswerOpensOrClosesADialogue) {
+    Write("other,System,,Top,None,,True,XYZ\n,End,,,,,True,");
+    const std::function<void()> opens = [&] { Game().TextShow("other"); };
+    const std::function<void()> closes = [&] { Game().TextClose(); };
+    const std::function<void()> describes = [] { Ui().uiText->DirectTextShow("note"); };
+    const std::tuple<const char*, std::function<void()>, const char*> cases[] = {
+        {"ab[gimmic=x][gimmic=y]cd#ncd", opens, "XYZ"},  {"[gimmic=x][gimmic=y]cd", opens, "XYZ"},
+        {"ab[gimmic=x][gimmic=y]cd", closes, ""},        {"ab#n[gimmic=x]cd#ncd", closes, ""},
+        {"ab[gimmic=x][gimmic=y]cd", describes, "note"},
+    };
+    for (const auto& [row, answer, shown] : cases) {
+        Game().onGimmic = [&answer = answer](const std::string& tag) {
+            if (tag == "x")
+                answer();
+        };
+        Tell("a", {std::string(",") + row});
+        app.Settle();
+        EXPECT_EQ(Text(), shown) << row;
+        EXPECT_THAT(Heard(), testing::Not(testing::Contains(HasSubstr("y after")))) << row;
+        EXPECT_THAT(Backlog(), testing::Not(HasSubstr("cd"))) << row;
+        Game().TextClose();
+    }
+}
+
 TEST_F(Dialogue, TheBacklogNamesSpeakersAndKeepsTheLatestRowsAcrossScenes) {
     for (int row = 0; row < 105; ++row)
         TextLog::SetTextLog("Event", std::to_string(row));

@@ -24,6 +24,8 @@ public:
     int updates = 0;
     /// Stands for a script's answer to a row's tap event.
     std::function<void()> onTapEvent = [] {};
+    /// The same for the gimmick tags that the typing reaches.
+    std::function<void(const std::string&)> onGimmic = [](const std::string&) {};
 
     void GameStart() override {
         GameManager::GameStart();
@@ -41,6 +43,7 @@ public:
     }
     void EventTextScroll(const std::string& tag) override {
         heard.push_back(tag + " after " + UIManager::instance->uiText->label->text);
+        onGimmic(tag);
     }
     void EventTextEnd(const std::string& id) override { heard.push_back("end " + id); }
     void EventButtonTap() override { heard.emplace_back("next"); }

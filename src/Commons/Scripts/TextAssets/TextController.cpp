@@ -20,9 +20,12 @@ Routine TextController::TextScrollShow(Ref<Label> label, TextParam row, bool eve
 
     label->alignment = engine::ParseAlignment(row.position).value_or(engine::Alignment::TopLeft);
     const std::vector<std::string> parts = TextLineSplit(row);
+    const int stopsBefore = stops;
     for (const std::string& part : parts) {
         const RoutineHandle typing = runningPart = StartRoutine(TextScroll(label, part));
         co_await typing;
+        if (stops != stopsBefore)
+            co_return;
         if (&part != &parts.back())
             label->text += '\n';
     }
@@ -32,6 +35,7 @@ Routine TextController::TextScrollShow(Ref<Label> label, TextParam row, bool eve
 Routine TextController::TextScroll(Ref<Label> label, std::string text) {
     using Kind = TextToken::Kind;
     float delay = textSpeed;
+    const int stopsBefore = stops;
     const std::vector<TextToken> tokens = Tokenize(text);
     for (const TextToken& token : tokens) {
         if (textCompleted)
@@ -47,8 +51,13 @@ Routine TextController::TextScroll(Ref<Label> label, std::string text) {
             delay = token.Delay();
         else if (token.kind == Kind::SpeedEnd)
             delay = textSpeed;
-        else if (token.kind == Kind::Gimmic)
+        else if (token.kind == Kind::Gimmic) {
             scrollGimmic.Raise(token.GimmicName());
+            // The scene's answer may have stopped the typing, by opening another dialogue, closing this one or showing
+            // a text of its own. A part runs on until it returns, so it must see that itself: not a character more.
+            if (stops != stopsBefore)
+                co_return;
+        }
     }
 }
 
@@ -60,7 +69,8 @@ void TextController::TextSkipShow(Label& label, const TextParam& row) {
     Complete(row);
 }
 
-void TextController::StopScroll(Label& label) const {
+void TextController::StopScroll(Label& label) {
+    ++stops;
     runningPart.Stop();
     label.text.clear();
 }

@@ -21,7 +21,7 @@ public:
     /// Shows a row whole, unless it has a gimmick tag: that row goes on typing, so that the tag is still reached.
     void TextSkipShow(Label& label, const TextParam& row);
     /// Ends the typing of the row for good, and empties the label.
-    void StopScroll(Label& label) const;
+    void StopScroll(Label& label);
     /// The same, also for a row whose tap event is still being handled and that has typed nothing yet.
     void CancelRow(Label& label);
 
@@ -33,4 +33,6 @@ private:
 
     RoutineHandle runningPart;
     int cancelledRows = 0;
+    /// Counts the calls of StopScroll, which the part now typing may itself have led to.
+    int stops = 0;
 };
