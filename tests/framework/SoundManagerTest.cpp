@@ -71,6 +71,27 @@ TEST_F(Sound, MusicGoesOnFromItsPlaceAfterAPause) {
     EXPECT_NEAR(Player().bgmSourceList[0]->Position(), 2.4, 0.1);
 }
 
+TEST_F(Sound, MusicThatIsFadingOutAtAPauseIsNotBroughtBack) {
+    const std::pair<std::function<void()>, Texts> fades[] = {
+        {[] { Player().StopBGM("stage", 2); }, {"bgs"}},
+        {[] { Player().StopAllBGM("stage", 2); }, {"bgs"}},
+        {[] { Player().StopAllBGM("", 2); }, {}},
+    };
+    for (const auto& [fade, left] : fades) {
+        Player().PlayBGM("stage", false);
+        Player().PlayBGM("bgs", false);
+        app.Wait(0.5);
+        fade();
+        app.Wait(0.5);
+        app.Pause();
+        app.Resume();
+        app.Wait(3);
+        EXPECT_EQ(Playing(), left);
+        Player().StopAllBGM("");
+        app.Step(3);
+    }
+}
+
 TEST_F(Sound, MusicThatIsStoppedDuringAPauseStaysAway) {
     const std::function<void()> stops[] = {[] { Player().StopBGM("stage"); }, [] { Player().StopBGM("stage", 1); },
                                            [] { Player().StopAllBGM("stage"); }, [] { Player().StopAllBGM("", 1); }};

@@ -128,7 +128,7 @@ void SoundManager::Stop(std::string_view category, const std::string& soundID) {
 void SoundManager::StopFade(std::string_view category, const std::string& soundID, float time) {
     const bool wasPaused = category == BGM && pauseAudioList.erase(soundID) > 0;
     if (const Source source = FindSoundObject(category, soundID))
-        StartRoutine(FadeOut(source, time));
+        StartFadeOut(source, time);
     else if (!wasPaused)
         LogWarning("This Sound is Not Found");
 }
@@ -151,7 +151,13 @@ void SoundManager::StopAllBGM(const std::string& soundID) {
 void SoundManager::StopAllBGM(const std::string& soundID, float fadeTime) {
     ForgetPaused(soundID);
     for (const Source& source : Pick(bgmSourceList, soundID))
-        StartRoutine(FadeOut(source, fadeTime));
+        StartFadeOut(source, fadeTime);
+}
+
+void SoundManager::StartFadeOut(const Source& source, float time) {
+    std::erase_if(fadingOut, [](const Source& gone) { return !gone; });
+    fadingOut.push_back(source);
+    StartRoutine(FadeOut(source, time));
 }
 
 bool SoundManager::IsPlaying(const std::string& soundID) const {
@@ -173,7 +179,8 @@ void SoundManager::MutoSE(bool mute) {
 void SoundManager::PauseBGM(bool pause) {
     if (pause) {
         for (const Source& source : bgmSourceList) {
-            if (source->IsPlaying())
+            // A track on its way out stays out: played again, it would go on at its full volume for good.
+            if (source->IsPlaying() && std::ranges::find(fadingOut, source) == fadingOut.end())
                 pauseAudioList.emplace(source->Object().name, source->Position());
             source->Stop();
         }

@@ -60,7 +60,8 @@ public:
     /// These also mute what is started later.
     void MutoBGM(bool mute);
     void MutoSE(bool mute);
-    /// Stops the music and notes where it was, or plays on from there. What is stopped meanwhile stays away.
+    /// Stops the music and notes where it was, or plays on from there. What is stopped meanwhile, or was fading out,
+    /// stays away.
     void PauseBGM(bool pause);
 
     /// Empty for an unknown category or id.
@@ -78,11 +79,14 @@ private:
     void Stop(std::string_view category, const std::string& soundID);
     void ForgetPaused(const std::string& soundID);
     void StopFade(std::string_view category, const std::string& soundID, float time);
+    void StartFadeOut(const Source& source, float time);
 
     Ref<SceneObject> bgmObject;
     Ref<SceneObject> seObject;
     /// The paused music's positions, by id.
     std::map<std::string, float> pauseAudioList;
+    /// The sources that a fade-out has been started on; one that has been collected is empty.
+    std::vector<Source> fadingOut;
 };
 
 /// Plays an effect on the scene's sound player.
