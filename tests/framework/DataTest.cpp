@@ -27,6 +27,9 @@ TEST(CSVReader, SplitsRowsAndFields) {
         {" a\n\n\u3000\tb c ,d\n \n", {{" a"}, {"b c ", "d"}}},
         {"\na", {{""}, {"a"}}},
         {"a,\"b\nc,d", {{"a", "b\nc,d"}}},
+        {"a,b\"", {{"a", "b\""}}},
+        {"a\n\"", {{"a"}, {"\""}}},
+        {"\"\"", {{""}}},
     };
     for (const auto& [text, rows] : cases)
         EXPECT_EQ(CSVReader::ParseCSV(text), rows) << text;

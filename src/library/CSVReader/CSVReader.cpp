@@ -40,7 +40,8 @@ std::vector<CSVReader::Row> CSVReader::ParseCSV(std::string_view src) {
             } else {
                 mode = ParsingMode::OutQuote;
             }
-        } else if (c == '"') {
+        } else if (c == '"' && !src.empty()) {
+            // A quote that ends the text opens nothing, and is kept as it stands.
             mode = ParsingMode::InQuote;
         } else if (c == ',') {
             row.emplace_back();
