@@ -11,9 +11,18 @@ using Framework = SdkTest;
 using enum TGlobalEvents;
 using enum TEventLayer::LayerEnum;
 
-enum class Edge { Highest = 65536, Beyond };
+enum class Edge { Below = -1, Lowest, Highest = 65535, Beyond };
 std::string_view EventName(Edge edge) {
-    return edge == Edge::Highest ? "Highest" : "Beyond";
+    switch (edge) {
+    case Edge::Below:
+        return "Below";
+    case Edge::Lowest:
+        return "Lowest";
+    case Edge::Highest:
+        return "Highest";
+    default:
+        return "Beyond";
+    }
 }
 
 struct Ear : Tracked {
@@ -49,7 +58,20 @@ TEST_F(Framework, TheBusKeepsLayersApartAndRefusesRepeatsAndLargeIds) {
     EXPECT_FALSE(bus.Subscribe(PAUSE_GAME, ear.Listener(), AUDIO_EVT));
     EXPECT_TRUE(bus.Subscribe(Edge::Highest, ear.Listener(), AUDIO_EVT));
     EXPECT_FALSE(bus.Subscribe(Edge::Beyond, ear.Listener(), AUDIO_EVT));
-    EXPECT_THAT(Infos(), ElementsAre("Already Register Same Event:PAUSE_GAME", "键值超出TEventLayer的极限范围:Beyond"));
+    EXPECT_FALSE(bus.Subscribe(Edge::Below, ear.Listener(), GAMEPLAY_EVT));
+    EXPECT_THAT(Infos(), ElementsAre("Already Register Same Event:PAUSE_GAME", "键值超出TEventLayer的极限范围:Beyond",
+                                     "键值超出TEventLayer的极限范围:Below"));
+
+    // An id outside its layer's range reaches no listener of the layer next to it, either way.
+    Ear neighbour;
+    bus.Subscribe(Edge::Lowest, neighbour.Listener(), GAMEPLAY_EVT);
+    bus.Subscribe(Edge::Highest, neighbour.Listener(), UI_EVT);
+    EXPECT_FALSE(bus.Send(Edge::Beyond, AUDIO_EVT));
+    EXPECT_FALSE(bus.Send(Edge::Below, GAMEPLAY_EVT));
+    bus.Unsubscribe(Edge::Beyond, neighbour.Listener(), AUDIO_EVT);
+    bus.Unsubscribe(Edge::Below, neighbour.Listener(), AUDIO_EVT);
+    EXPECT_THAT(neighbour.keys, IsEmpty());
+    EXPECT_THAT(Infos(), testing::Each(testing::StartsWith("键值超出")));
 
     EXPECT_FALSE(bus.Send(PAUSE_GAME, KERNEL_EVT));
     EXPECT_TRUE(bus.Send(PAUSE_GAME, AUDIO_EVT));
@@ -61,6 +83,9 @@ TEST_F(Framework, TheBusKeepsLayersApartAndRefusesRepeatsAndLargeIds) {
     bus.CleanUp(AUDIO_EVT);
     EXPECT_FALSE(bus.Send(Edge::Highest, AUDIO_EVT));
     EXPECT_TRUE(bus.Send(PAUSE_GAME, GAMEPLAY_EVT));
+    EXPECT_TRUE(bus.Send(Edge::Lowest, GAMEPLAY_EVT));
+    EXPECT_TRUE(bus.Send(Edge::Highest, UI_EVT));
+    EXPECT_THAT(neighbour.keys, ElementsAre(3 * 65536, 65536 + 65535));
     bus.CleanUpAll();
     EXPECT_FALSE(bus.Send(PAUSE_GAME, GAMEPLAY_EVT));
 }

@@ -35,12 +35,13 @@ private:
 };
 
 void GameEventMgr::CleanUp(TEventLayer::LayerEnum layer) {
+    // The key one past the layer's last id is the next layer's first.
     mAllListenerMap.erase(mAllListenerMap.lower_bound(KeyOf(0, layer)),
-                          mAllListenerMap.upper_bound(KeyOf(TEventLayer::maxEventCount, layer)));
+                          mAllListenerMap.lower_bound(KeyOf(TEventLayer::maxEventCount, layer)));
 }
 
 bool GameEventMgr::IsInRange(int id, std::string_view name) {
-    if (id <= TEventLayer::maxEventCount)
+    if (id >= 0 && id < TEventLayer::maxEventCount)
         return true;
     engine::LogInfo("键值超出TEventLayer的极限范围:{}", name);
     return false;

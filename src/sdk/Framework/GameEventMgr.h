@@ -24,7 +24,7 @@ public:
 /// Listeners are told its key: layer × maxEventCount + id.
 class GameEventMgr : public Singleton<GameEventMgr> {
 public:
-    /// False if the id is out of range or the listener is there already.
+    /// False if the id is out of range or the listener is there already. An id out of range would reach another layer.
     template <class T>
     bool Subscribe(T key, const OnEvent& fun, TEventLayer::LayerEnum layer) {
         return IsInRange(static_cast<int>(key), EventName(key)) && Add(KeyOf(key, layer), EventName(key), fun);
@@ -32,7 +32,8 @@ public:
 
     template <class T>
     void Unsubscribe(T key, const OnEvent& fun, TEventLayer::LayerEnum layer) {
-        Remove(KeyOf(key, layer), fun);
+        if (IsInRange(static_cast<int>(key), EventName(key)))
+            Remove(KeyOf(key, layer), fun);
     }
 
     /// Calls the listeners in the order in which they subscribed; they may come and go meanwhile. An exception ends

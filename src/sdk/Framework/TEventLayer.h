@@ -6,7 +6,7 @@ namespace com::mirvok::orvanes {
 
 /// The layers of the event bus. The same event id on two layers is two events.
 struct TEventLayer {
-    /// The highest event id, and the distance between the keys of two layers.
+    /// The number of event ids of a layer, 0 to 65535, and the distance between the keys of two layers.
     static constexpr int maxEventCount = 65536;
 
     enum LayerEnum { KERNEL_EVT, UI_EVT, AUDIO_EVT, GAMEPLAY_EVT, ORVANES_INTERNAL };
