@@ -86,6 +86,23 @@ TEST_F(PackageReader, FindsFilesInAnyCaseAndDirectoriesInTheirOwn) {
                 ThrowsMessage<InvalidOperationError>(StrEq("Paths duplicate! assets/data/X.txt")));
 }
 
+TEST_F(PackageReader, FindsADirectoryAmongItsNamesakesInOtherCases) {
+    const std::pair<Files, std::vector<std::string>> cases[] = {
+        {{{"assets/DATA/a.txt", ""}, {"assets/Data/b.txt", ""}}, {"Data/b.txt"}},
+        {{{"assets/Data/a.txt", ""}, {"assets/DATA/b.txt", ""}, {"assets/Data/c.txt", ""}},
+         {"Data/a.txt", "Data/c.txt"}},
+        {{{"assets/DATA/a.txt", ""}, {"assets/Data/sub/b.txt", ""}, {"assets/data/c.txt", ""}}, {"Data/sub/b.txt"}},
+    };
+    for (const auto& [files, listed] : cases) {
+        std::filesystem::remove(package);
+        Zip(files, "-0");
+        const ApkImpl index(package);
+        EXPECT_TRUE(index.DirectoryExists("Data")) << listed[0];
+        EXPECT_THAT(index.GetFiles("Data", "", SearchOption::AllDirectories), testing::ElementsAreArray(listed));
+        EXPECT_FALSE(index.DirectoryExists("dATA"));
+    }
+}
+
 TEST_F(PackageReader, AStreamNeverLeavesItsEntry) {
     Zip({{"assets/a", "0123456789"}, {"assets/b", "secret"}}, "-0");
     const auto stream = ApkImpl(package).OpenRead("a");
@@ -130,7 +147,6 @@ TEST_F(PackageReader, NamesWhatIsDamaged) {
         {changed({{header + 29, 9}}), "CentralDirectoryInvalid"},
         {changed({{largeSize + 7, '\x80'}}), "FieldTooBigUncompressedSize"},
         {changed({{0, 0}}), "Local file header corrupt"},
-        {changed({{header + 22, 1}, {largeSize + 2, 1}}), "Local file header corrupt"}, // Longer than the package.
     };
     for (const auto& [bytes, message] : cases)
         EXPECT_THAT(([&, &bytes = bytes] { Open(bytes); }), ThrowsMessage<ZipArchiveException>(StrEq(message)))
@@ -146,6 +162,17 @@ TEST_F(PackageReader, NamesWhatIsDamaged) {
                 EXPECT_TRUE(!index.TryGetInfo("a") || index.ReadAllBytes("a").size() == 10) << at;
             } catch (const ZipArchiveException&) {
             }
+}
+
+TEST_F(PackageReader, AnEntryLongerThanThePackageFailsOnlyWhenItIsRead) {
+    std::string bytes = Zip({{"assets/a", "0123456789"}, {"assets/b", "b"}}, "-0");
+    const std::size_t header = bytes.find("assets/a", bytes.find("PK\1\2")) - 46;
+    for (const std::size_t size : {header + 22, header + 26}) // 64 KiB more, in both sizes.
+        bytes[size] = 1;
+    const ApkImpl index = Open(bytes);
+    EXPECT_THAT(index.GetFiles("/", "", SearchOption::TopDirectoryOnly), ElementsAre("a", "b"));
+    EXPECT_EQ(index.ReadAllBytes("b"), "b");
+    EXPECT_THROW(index.ReadAllBytes("a"), EndOfStreamError);
 }
 
 TEST_F(PackageReader, ReadsTextsAndBundlesFromTheHostsPackage) {

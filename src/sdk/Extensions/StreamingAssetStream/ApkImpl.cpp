@@ -16,9 +16,10 @@ ApkImpl::ApkImpl(std::string apkPath) : root(std::move(apkPath)) {
     if (!stream.CanSeek())
         throw ArgumentError("");
     ReadCentralDirectory(stream);
+    // An entry whose bytes would run past the end is kept: reading it fails, and only it.
     for (Entry& entry : entries) {
         stream.Seek(entry.part.offset);
-        if (!ZipLocalFileHeader::TrySkipBlock(stream) || entry.part.size > stream.Remaining())
+        if (!ZipLocalFileHeader::TrySkipBlock(stream))
             throw ZipArchiveException("Local file header corrupt");
         entry.part.offset = stream.Position();
     }
@@ -66,20 +67,24 @@ ReadInfo ApkImpl::GetInfoOrThrow(std::string_view path) const {
     throw FileNotFoundError(std::string(path));
 }
 
-ApkImpl::Entries::const_iterator ApkImpl::GetDirectoryIndex(const std::string& directory) const {
-    const auto first = LowerBound(PathUtil::Folded(directory));
-    return first != entries.end() && first->path.starts_with(directory) ? first : entries.end();
+std::span<const ApkImpl::Entry> ApkImpl::BelowInAnyCase(const std::string& directory) const {
+    const std::wstring folded = PathUtil::Folded(directory);
+    const auto first = LowerBound(folded);
+    const auto last =
+        std::find_if(first, entries.end(), [&](const Entry& entry) { return !entry.foldedPath.starts_with(folded); });
+    return {first, last};
 }
 
 bool ApkImpl::DirectoryExists(std::string_view path) const {
-    return GetDirectoryIndex(PathUtil::NormalizeRelativePath(path, true)) != entries.end();
+    const std::string directory = PathUtil::NormalizeRelativePath(path, true);
+    return std::ranges::any_of(BelowInAnyCase(directory),
+                               [&](const Entry& entry) { return entry.path.starts_with(directory); });
 }
 
 std::vector<std::string> ApkImpl::GetFiles(std::string_view path, std::string_view searchPattern,
                                            SearchOption searchOption) const {
     const std::string directory = PathUtil::NormalizeRelativePath(path, true);
-    auto entry = GetDirectoryIndex(directory);
-    if (entry == entries.end())
+    if (!DirectoryExists(directory))
         throw DirectoryNotFoundError();
 
     // The library's usual matcher recurses for every character, and a name may have 65,535.
@@ -90,8 +95,10 @@ std::vector<std::string> ApkImpl::GetFiles(std::string_view path, std::string_vi
         prefix.clear();
 
     std::vector<std::string> files;
-    for (; entry != entries.end() && entry->path.starts_with(directory); ++entry) {
-        const std::string below = entry->path.substr(directory.size());
+    for (const Entry& entry : BelowInAnyCase(directory)) {
+        if (!entry.path.starts_with(directory))
+            continue;
+        const std::string below = entry.path.substr(directory.size());
         const std::size_t nameStart = below.rfind('/') + 1;
         if ((nameStart == 0 || searchOption == SearchOption::AllDirectories) &&
             std::regex_match(PathUtil::Folded(below.substr(nameStart)), pattern))
@@ -106,10 +113,14 @@ std::unique_ptr<Stream> ApkImpl::OpenRead(std::string_view path) const {
 }
 
 std::string ApkImpl::ReadAllBytes(std::string_view path) const {
-    const std::unique_ptr<Stream> stream = OpenRead(path);
-    if (stream->Length() > std::numeric_limits<std::int32_t>::max())
+    const ReadInfo info = GetInfoOrThrow(path);
+    if (info.size > std::numeric_limits<std::int32_t>::max())
         throw IOError();
-    return stream->ReadExactly(static_cast<std::size_t>(stream->Length()));
+    const auto package = std::make_shared<FileStream>(info.readPath);
+    // An entry that claims more than the package holds fails before room is made for what it claims.
+    if (info.size > package->Length() - info.offset)
+        throw EndOfStreamError();
+    return ReadOnlyStream(package, info.offset, info.size, false).ReadExactly(static_cast<std::size_t>(info.size));
 }
 
 } // namespace com::mirvok::orvanes::ResourceManagement

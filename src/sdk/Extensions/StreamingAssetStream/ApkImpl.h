@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace com::mirvok::orvanes::ResourceManagement {
@@ -49,8 +50,9 @@ private:
     using Entries = std::vector<Entry>;
 
     void ReadCentralDirectory(Stream& stream);
-    /// The directory's first entry, or the end. `directory` is normalised and ends in a slash.
-    Entries::const_iterator GetDirectoryIndex(const std::string& directory) const;
+    /// The entries below the directory in any letter case, which lie together in the index. Those below it in its own
+    /// case are among them, in any order with the rest. `directory` is normalised and ends in a slash.
+    std::span<const Entry> BelowInAnyCase(const std::string& directory) const;
     Entries::const_iterator LowerBound(const std::wstring& foldedPath) const;
 
     std::string root;
