@@ -157,6 +157,26 @@ TEST(SerializableDictionary, RaisesAndStaysAsItWas) {
     EXPECT_THAT((IDictionaryDebugView<std::optional<int>, int>(&dictionary).Items()), ElementsAre(std::pair(1, 12)));
 }
 
+TEST(SerializableDictionary, EveryNaNIsOneKeyAsBothZerosAre) {
+    const auto check = [](auto number) {
+        using Number = decltype(number);
+        const Number nan = std::numeric_limits<Number>::quiet_NaN();
+        const Number namesakes[][3] = {{nan, -nan, std::nan("7")}, {0, -Number{0}, 0}};
+        for (const auto& keys : namesakes) {
+            SerializableDictionary<Number, Number> dictionary;
+            dictionary.Add(keys[0], nan);
+            for (const Number key : keys) {
+                EXPECT_TRUE(dictionary.ContainsKey(key)) << key;
+                EXPECT_THROW(dictionary.Add(key, 1), ArgumentError) << key;
+            }
+            EXPECT_EQ(dictionary.Count(), 1);
+            EXPECT_TRUE(dictionary.ContainsValue(-nan));
+        }
+    };
+    check(0.0);
+    check(0.0F);
+}
+
 TEST(SerializableTables, TrimmedEmptyTheyHaveNoRoomUntilTheNextAdditionAndClearingThemIsNoChange) {
     const auto holdsOne = [](const auto& table) {
         if constexpr (requires { table.ContainsKey(1); })

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace com::mirvok::orvanes {
@@ -37,6 +39,9 @@ struct DefaultEquality {
         } else if constexpr (Nullable<T>) {
             return value ? DefaultEquality<std::remove_cvref_t<decltype(*value)>>::GetHashCode(*value) : 0;
         } else if constexpr (std::floating_point<T>) {
+            // Equal numbers hash alike: both zeros, and every NaN as the usual quiet one.
+            if (std::isnan(value))
+                return Fold(std::bit_cast<std::uint64_t>(std::numeric_limits<double>::quiet_NaN()));
             return Fold(value == 0 ? 0 : std::bit_cast<std::uint64_t>(static_cast<double>(value)));
         } else if constexpr (sizeof(T) > sizeof(std::int32_t)) {
             return Fold(static_cast<std::uint64_t>(value));
@@ -52,6 +57,8 @@ struct DefaultEquality {
             return std::string_view(left) == std::string_view(right);
         else if constexpr (Nullable<T>)
             return DefaultEquality<std::remove_cvref_t<decltype(*left)>>::Equals(*left, *right);
+        else if constexpr (std::floating_point<T>)
+            return left == right || (std::isnan(left) && std::isnan(right)); // A NaN key can be found again.
         else
             return left == right;
     }
