@@ -167,12 +167,15 @@ TEST_F(PackageReader, NamesWhatIsDamaged) {
 TEST_F(PackageReader, AnEntryLongerThanThePackageFailsOnlyWhenItIsRead) {
     std::string bytes = Zip({{"assets/a", "0123456789"}, {"assets/b", "b"}}, "-0");
     const std::size_t header = bytes.find("assets/a", bytes.find("PK\1\2")) - 46;
-    for (const std::size_t size : {header + 22, header + 26}) // 64 KiB more, in both sizes.
-        bytes[size] = 1;
-    const ApkImpl index = Open(bytes);
-    EXPECT_THAT(index.GetFiles("/", "", SearchOption::TopDirectoryOnly), ElementsAre("a", "b"));
-    EXPECT_EQ(index.ReadAllBytes("b"), "b");
-    EXPECT_THROW(index.ReadAllBytes("a"), EndOfStreamError);
+    for (const char more : {'\1', '\x40'}) { // 64 KiB or 1 GiB more, in both sizes.
+        for (const std::size_t size : {header + 20, header + 24})
+            bytes[size + (more == 1 ? 2 : 3)] = more;
+        const ApkImpl index = Open(bytes);
+        EXPECT_THAT(index.GetFiles("/", "", SearchOption::TopDirectoryOnly), ElementsAre("a", "b"));
+        EXPECT_EQ(index.ReadAllBytes("b"), "b");
+        EXPECT_THROW(index.ReadAllBytes("a"), EndOfStreamError);
+        EXPECT_THROW(index.OpenRead("a"), EndOfStreamError) << "before any reader makes room for it";
+    }
 }
 
 TEST_F(PackageReader, ReadsTextsAndBundlesFromTheHostsPackage) {

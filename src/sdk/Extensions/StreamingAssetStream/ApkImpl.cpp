@@ -109,18 +109,18 @@ std::vector<std::string> ApkImpl::GetFiles(std::string_view path, std::string_vi
 
 std::unique_ptr<Stream> ApkImpl::OpenRead(std::string_view path) const {
     const ReadInfo info = GetInfoOrThrow(path);
-    return std::make_unique<ReadOnlyStream>(std::make_shared<FileStream>(info.readPath), info.offset, info.size, false);
+    const auto package = std::make_shared<FileStream>(info.readPath);
+    // An entry that claims more than the package holds fails here, before a reader makes room for what it claims.
+    if (info.size > package->Length() - info.offset)
+        throw EndOfStreamError();
+    return std::make_unique<ReadOnlyStream>(package, info.offset, info.size, false);
 }
 
 std::string ApkImpl::ReadAllBytes(std::string_view path) const {
-    const ReadInfo info = GetInfoOrThrow(path);
-    if (info.size > std::numeric_limits<std::int32_t>::max())
+    const std::unique_ptr<Stream> stream = OpenRead(path);
+    if (stream->Length() > std::numeric_limits<std::int32_t>::max())
         throw IOError();
-    const auto package = std::make_shared<FileStream>(info.readPath);
-    // An entry that claims more than the package holds fails before room is made for what it claims.
-    if (info.size > package->Length() - info.offset)
-        throw EndOfStreamError();
-    return ReadOnlyStream(package, info.offset, info.size, false).ReadExactly(static_cast<std::size_t>(info.size));
+    return stream->ReadExactly(static_cast<std::size_t>(stream->Length()));
 }
 
 } // namespace com::mirvok::orvanes::ResourceManagement

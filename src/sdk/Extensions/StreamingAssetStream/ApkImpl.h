@@ -36,7 +36,7 @@ public:
     std::vector<std::string> GetFiles(std::string_view path, std::string_view searchPattern,
                                       SearchOption searchOption) const;
 
-    /// Each stream has a handle of its own on the package.
+    /// Each stream has a handle of its own on the package. Raises EndOfStreamError for an entry that runs past its end.
     std::unique_ptr<Stream> OpenRead(std::string_view path) const;
     std::string ReadAllBytes(std::string_view path) const;
 
