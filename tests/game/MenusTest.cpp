@@ -63,11 +63,11 @@ protected:
         return placement.box.Through(placement.pose);
     }
 
-    /// Enters the scene on each screen that the game is laid out for, from 3:4 to 9:21, bare and with a notch and a
-    /// system bar, and runs `check` there.
+    /// Enters the scene on each screen that the game is laid out for, phones from 9:21 to a 3:4 tablet and a desktop
+    /// window wider than tall, bare and with a notch and a system bar, and runs `check` there.
     void OnEveryScreen(const std::string& scene, const std::function<void(engine::Vec2)>& check) {
         for (const engine::Vec2 size : {engine::Vec2(720, 1280), engine::Vec2(1080, 2340), engine::Vec2(1080, 2520),
-                                        engine::Vec2(1536, 2048), engine::Vec2(1280, 1920)})
+                                        engine::Vec2(1536, 2048), engine::Vec2(1280, 1920), engine::Vec2(1600, 1200)})
             for (const auto& [top, bottom] : {std::pair{0.0F, 0.0F}, {90.0F, 30.0F}, {0.0F, 160.0F}}) {
                 SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) +
                              " insets " + std::to_string(static_cast<int>(top)) + "," +
