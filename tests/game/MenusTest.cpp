@@ -63,6 +63,24 @@ protected:
         return placement.box.Through(placement.pose);
     }
 
+    /// Enters the scene on each screen that the game is laid out for, phones from 9:21 to a 3:4 tablet and a desktop
+    /// window wider than tall, bare and with a notch and a system bar, and runs `check` there.
+    void OnEveryScreen(const std::string& scene, const std::function<void(engine::Vec2)>& check) {
+        for (const engine::Vec2 size : {engine::Vec2(720, 1280), engine::Vec2(1080, 2340), engine::Vec2(1080, 2520),
+                                        engine::Vec2(1536, 2048), engine::Vec2(1280, 1920), engine::Vec2(1600, 1200)})
+            for (const auto& [top, bottom] : {std::pair{0.0F, 0.0F}, {90.0F, 30.0F}, {0.0F, 160.0F}}) {
+                SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) +
+                             " insets " + std::to_string(static_cast<int>(top)) + "," +
+                             std::to_string(static_cast<int>(bottom)));
+                engine::Screen::Get().width = static_cast<int>(size.x);
+                engine::Screen::Get().height = static_cast<int>(size.y);
+                engine::Screen::Get().topInset = top;
+                engine::Screen::Get().bottomInset = bottom;
+                Enter(scene);
+                check(size);
+            }
+    }
+
     static engine::SceneObject& Pictures() { return engine::World::Get().Root().Child("Pictures"); }
     static bool IsShown(const std::string& name) { return engine::World::Get().FindObject(name) != nullptr; }
 
@@ -128,22 +146,33 @@ TEST_F(Menus, OnEveryScreenTheWindowKeepsToThePageAndTheBarsToTheScreen) {
     const auto within = [](const engine::Box& inner, const engine::Box& outer) {
         return outer.Contains(engine::Box::Around(inner.Middle(), inner.Size() - 1.0F));
     };
-    for (const engine::Vec2 size : {engine::Vec2(720, 1280), engine::Vec2(1080, 2340), engine::Vec2(1080, 2520),
-                                    engine::Vec2(1536, 2048), engine::Vec2(1280, 1920)}) {
-        SCOPED_TRACE(testing::PrintToString(size));
-        engine::Screen::Get().width = static_cast<int>(size.x);
-        engine::Screen::Get().height = static_cast<int>(size.y);
-        Enter("Stage01");
+    OnEveryScreen("Stage01", [&](engine::Vec2 size) {
         const float scale = std::min(size.x / 1280, size.y / 1920);
         const engine::Box page = engine::Box::Around(size / 2.0F, engine::Vec2(1280, 1920) * scale);
-        for (const char* name : {"Portraits", "TextPaper", "TextNext", "MoveLeft", "MoveRight", "UpClose"})
+        for (const char* name : {"Portraits", "TextPaper", "TextNext", "MoveLeft", "MoveRight"})
             EXPECT_TRUE(within(InWindow(name), page)) << name;
         const engine::Box paper = InWindow("TextPaper");
         for (const char* name : {"ItemBar", "LogButton", "AutoButton", "MemoButton", "HintButton", "MenuButton"}) {
             EXPECT_TRUE(within(InWindow(name), engine::Box::At({0, 0}, size))) << name;
             EXPECT_FALSE(InWindow(name).Touches(paper)) << name;
         }
-    }
+    });
+}
+
+TEST_F(Menus, NoCloseOrBackButtonLiesWhereTheDialogueWindowWas) {
+    // The tap that a player means for the last line often comes as the window closes. What appears in its place then
+    // must not be a button that leaves a close-up, a room or the first stage's help.
+    OnEveryScreen("Stage01", [&](engine::Vec2 size) {
+        const engine::Box paper = InWindow("TextPaper");
+        for (const char* name : {"UpClose", "MoveCenter", "TutorialClose"})
+            EXPECT_FALSE(InWindow(name).Touches(paper)) << name;
+        // The close and back buttons join the row of the option buttons, on the screen and beside the others.
+        for (const char* name : {"UpClose", "MoveCenter"}) {
+            EXPECT_TRUE(engine::Box::At({0, 0}, size).Contains(InWindow(name))) << name;
+            for (const char* other : {"LogButton", "AutoButton", "MemoButton", "HintButton", "MenuButton"})
+                EXPECT_FALSE(InWindow(name).Touches(InWindow(other))) << name << " and " << other;
+        }
+    });
 }
 
 TEST_F(Menus, TheTitleTakesOnlyTheFirstChoice) {

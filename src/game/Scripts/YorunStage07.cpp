@@ -38,6 +38,13 @@ void Stage::GameStart() {
 TapTable Stage::Taps() {
     const Action notch = Turn({"item_cup_02"}, "st07_get_cup_03", "item_cup_03", "空の紙コップ使用");
     const Action thread = Turn({"item_braid_01", "item_cup_03"}, "st07_get_cup_04", "item_cup_04", "台座＋糸");
+    // She reads whose each notebook was as she takes it off the pile.
+    const auto lift = [this](Ref<SceneObject> note, Ref<SceneObject> under, std::string textID) -> Action {
+        return [this, note, under, textID = std::move(textID)] {
+            Lift(note, under);
+            TextShow(textID);
+        };
+    };
     return {
         {"Sc00_Ghost_02", Is(eventLetter, 0), Talk("幽霊（手紙書く前）")},
         {"Sc00_Ghost_02", Selected("item_cup_01"), Do(&Stage::GiveTea)},
@@ -47,10 +54,10 @@ TapTable Stage::Taps() {
         {"Sc01_Brother_01", Once(getCup, 0), Talk("st07弟（初回）")},
         {"Sc01_Brother_01", Otherwise, Talk("st07弟")},
         {"St07_Input_01", Always, Say("引き出しロック")},
-        {"St07_Note_01", Always, Do(&Stage::Lift, st07_notes.at(0), st07_notes.at(1))},
-        {"St07_Note_02", Always, Do(&Stage::Lift, st07_notes.at(1), st07_letter_01)},
+        {"St07_Note_01", Always, lift(st07_notes.at(0), st07_notes.at(1), "なぞなぞ帳（千秋）")},
+        {"St07_Note_02", Always, lift(st07_notes.at(1), st07_letter_01, "なぞなぞ帳（あかり）")},
         {"St07_Letter_01", Always, Do(&Stage::TakeLetterSet)},
-        {"St07_Note_03", Always, Do(&Stage::Lift, st07_notes.at(2), st07_braid)},
+        {"St07_Note_03", Always, lift(st07_notes.at(2), st07_braid, "なぞなぞ帳（そうた）")},
         {"St07_Braid", Always, Take(st07_braid, "st07_get_braid", "item_braid_01", "item_糸")},
         {"St07_Use_Letter", Selected("item_letter_01"), Do(&Stage::LayOutLetterSet)},
         {"St07_Use_Letter", Otherwise, Say("レターセット使用前")},
