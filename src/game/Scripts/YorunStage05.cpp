@@ -129,6 +129,7 @@ Routine Stage::St05_Input_Clear_01() {
 
 void Stage::FirstOpening() {
     Checkpoint("st05_check_omikuji");
+    Show(OnScreen("Sc06_Acorns", 0));
     TextShow("おみくじ機open（初回）");
 }
 
