@@ -92,7 +92,8 @@ Routine Stage::ManEvent() {
 
 Routine Stage::ManEvent2() {
     Checkpoint("st05_get_talisman");
-    co_await ChangePlaces(OnScreen("Sc06_Brother", 0), nullptr);
+    // He fetches the priest and runs on ahead to the ghost, as he says, to wait on the step.
+    co_await ChangePlaces(OnScreen("Sc06_Brother", 0), OnScreen("Sc00_Brother", 1));
     ItemUse("item_box_04");
     PickUp("item_talisman_01", "お札");
 }
