@@ -164,3 +164,32 @@ TEST(Stages, TheFriendsHoldTheBottleUntilTheyTradeItForTheHomework) {
     EXPECT_EQ(friends.Get<engine::SpriteRenderer>().sprite.Name(), "Sc01_Friends_Given");
     stage.player.CheckLog();
 }
+
+TEST(Stages, TheMainScreensShowWhatWasDoneCloseBy) {
+    // What the stage changes in a close-up, and the main screen's drawing of the same thing.
+    struct Case {
+        const char* scene;
+        const char* closeBy;
+        bool closeByAfter;
+        const char* onScreen;
+        bool shownAfter;
+    };
+    const Case cases[] = {
+        {"Stage01", "St01_Use_Candle", false, "Sc00_Hokora_Candle", true}, // the lit candle set on its stand
+        {"Stage04", "St04_Foot", false, "Sc01_Prints", false},             // the paw prints gone
+        {"Stage05", "Sc06_Acorns", true, "St05_Raked", true},              // the acorns raked out
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.scene);
+        Stage stage(each.scene);
+        engine::SceneObject* closeBy = FindAnywhere(engine::World::Get().Root(), each.closeBy);
+        engine::SceneObject* onScreen = FindAnywhere(engine::World::Get().Root(), each.onScreen);
+        ASSERT_NE(closeBy, nullptr);
+        ASSERT_NE(onScreen, nullptr);
+        const auto& drawing = onScreen->Get<engine::SpriteRenderer>();
+        EXPECT_EQ(drawing.IsEnabled(), !each.shownAfter);
+        closeBy->SetActive(each.closeByAfter);
+        stage.player.Step();
+        EXPECT_EQ(drawing.IsEnabled(), each.shownAfter);
+    }
+}

@@ -1,6 +1,7 @@
 // The opening and the endings, around their dialogues.
 
 #include "Commons/Scripts/Game2DAssets/GameScreen.h"
+#include "Commons/Scripts/UIAssets/UICharacter.h"
 #include "Commons/Scripts/UIAssets/UIManager.h"
 #include "Commons/Scripts/UIAssets/UIResult.h"
 #include "engine/core/World.h"
@@ -61,6 +62,18 @@ TEST_F(Story, TheOpeningLeavesForTheFirstStageOnlyOnce) {
     opening.EventButtonBack(false);
     player.Settle();
     EXPECT_THAT(loaded, ElementsAre("Stage01"));
+}
+
+TEST_F(Story, TheBellInTheDarkRingsWithNoFaceLeftOver) {
+    Enter("Opening");
+    while (player.Look().text.find("ちりん") == std::string::npos) {
+        ASSERT_EQ(player.Look().dialogue, "オープニング");
+        player.Tap("TapCatcher");
+        player.Settle();
+    }
+    // The narrator's portrait is an empty frame; nobody else may still look on.
+    for (const auto& portrait : UIManager::instance->uiText->textCharacter->Object().Children())
+        EXPECT_TRUE(!portrait->IsActive() || portrait->name == "System_") << portrait->name;
 }
 
 TEST_F(Story, AnEndingIsRecordedAsItsDialogueBeginsAndKeepsTheOther) {

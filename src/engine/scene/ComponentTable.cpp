@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/ShownWith.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/Collider.h"
 #include "engine/storage/Database.h"
@@ -36,6 +37,7 @@ void AddEngineComponents(ComponentTable& table) {
     table.Add<Label>("Label");
     table.Add<Rect>("Rect");
     table.Add<ScrollView>("ScrollView");
+    table.Add<ShownWith>("ShownWith");
     table.Add<Sketch>("Sketch");
     table.Add<Slider>("Slider");
     table.Add<SpriteRenderer>("SpriteRenderer");

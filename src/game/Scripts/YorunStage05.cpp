@@ -92,7 +92,8 @@ Routine Stage::ManEvent() {
 
 Routine Stage::ManEvent2() {
     Checkpoint("st05_get_talisman");
-    co_await ChangePlaces(OnScreen("Sc06_Brother", 0), nullptr);
+    // He fetches the priest and runs on ahead to the ghost, as he says, to wait on the step.
+    co_await ChangePlaces(OnScreen("Sc06_Brother", 0), OnScreen("Sc00_Brother", 1));
     ItemUse("item_box_04");
     PickUp("item_talisman_01", "お札");
 }
@@ -129,6 +130,7 @@ Routine Stage::St05_Input_Clear_01() {
 
 void Stage::FirstOpening() {
     Checkpoint("st05_check_omikuji");
+    Show(OnScreen("Sc06_Acorns", 0));
     TextShow("おみくじ機open（初回）");
 }
 

@@ -1,0 +1,41 @@
+#include "engine/graphics/ShownWith.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "support/TestApplication.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+// A candle set in a close-up, and its twin on the main screen. The close-up is shut, as it is whenever the main
+// screen can be seen, so only the candle's own flag tells whether it was set.
+TEST(ShownWith, FollowsTheOwnFlagOfTheObjectEvenInAClosedView) {
+    support::TestApplication app;
+    app.Load(R"(
+objects:
+  Views:
+    active: false
+    children:
+      Candle: {active: false}
+  Screen:
+    children:
+      Lit: {SpriteRenderer: {}, ShownWith: {object: Candle}}
+      Unlit: {SpriteRenderer: {}, ShownWith: {object: Candle, opposite: true}}
+)");
+    auto& lit = app.Get<SpriteRenderer>("Lit");
+    auto& unlit = app.Get<SpriteRenderer>("Unlit");
+    for (const bool set : {false, true, false}) {
+        app.Object("Candle").SetActive(set);
+        app.Wait(0.05F);
+        EXPECT_EQ(lit.IsEnabled(), set) << "candle set: " << set;
+        EXPECT_EQ(unlit.IsEnabled(), !set) << "candle set: " << set;
+    }
+}
+
+TEST(ShownWith, NeedsASpriteToShow) {
+    support::TestApplication app;
+    EXPECT_ANY_THROW(app.Load("objects: {Candle: {}, Twin: {ShownWith: {object: Candle}}}"));
+}
+
+} // namespace
+} // namespace engine
