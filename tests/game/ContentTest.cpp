@@ -262,6 +262,7 @@ TEST_F(Content, TheWordsKeepOneVoice) {
             if (!row.starts_with("//") && cells.size() >= 8 && !cells[7].empty())
                 lines.push_back({cells[1], cells[7]});
         }
+    const std::size_t rows = lines.size();
     const auto hints = CSVReader::ParseCSV(Data("HINT"));
     for (const auto& hint : hints)
         for (const std::size_t cell : {1, 3})
@@ -286,17 +287,18 @@ TEST_F(Content, TheWordsKeepOneVoice) {
             EXPECT_FALSE(std::regex_search(text, soutaSpace));
             for (const char32_t character : engine::DecodeUtf8(text))
                 EXPECT_FALSE(character >= U'\u4e00' && character <= U'\u9fff') << "a kanji";
-        } else if (speaker != "hint") {
+        } else {
             // Signs and letters quoted in 「」 keep their own spaces; a row that is all in 「」 is speech.
             std::string speech =
                 text.starts_with("「") && text.ends_with("」") ? text.substr(3, text.size() - 6) : text;
             EXPECT_FALSE(Contains(std::regex_replace(speech, std::regex("「.*?」"), ""), " ")) << "a stray space";
         }
-        silences +=
-            std::ranges::any_of(Split(text, "#n"), [](const std::string& part) { return part.starts_with("……"); });
+        silences += speaker != "hint" && std::ranges::any_of(Split(text, "#n"), [](const std::string& part) {
+                        return part.starts_with("……");
+                    });
     }
     // A pause says something only when it is rare.
-    EXPECT_LE(silences * 25, lines.size());
+    EXPECT_LE(silences * 25, rows);
 
     // Every speaker has a colour of their own, and the ghost is named as the others call him: きつねさん, until the
     // row where あかり calls him お父さん, and お父さん from then on.
