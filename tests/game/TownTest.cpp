@@ -178,6 +178,21 @@ TEST_F(Town, TheBicycleLeadsToTheStationFromStageSeven) {
     }
 }
 
+TEST_F(Town, TheWayToTheWaterMirrorStaysOpenOnceStageSixOpensIt) {
+    // Stage 6 moves the rack of fortunes off it when the ghost owns up; stage 7 finds it so, as does stage 8.
+    for (const int stageNum : {6, 7}) {
+        SCOPED_TRACE(stageNum);
+        YorunManager& stage = Enter(stageNum);
+        stage.ScreenMove(6);
+        player.Read();
+        std::set<std::string> reached;
+        for (const headless::Target& target : player.Look().targets)
+            reached.insert(target.name);
+        EXPECT_EQ(reached.contains("Sc06_OmikujiBoard"), stageNum == 6);
+        EXPECT_EQ(reached.contains("Sc06_Move"), stageNum == 7);
+    }
+}
+
 TEST_F(Town, WhatOpensSoundsAndAnyBackPressClosesEverythingSilently) {
     struct Toggle {
         const char* list;
