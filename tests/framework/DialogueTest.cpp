@@ -178,11 +178,11 @@ TEST_F(Dialogue, AnEmptyBacklogSaysSoUntilARowIsTold) {
 TEST_F(Dialogue, PortraitsTakeTheirPlacesAndTheSpeakerIsLit) {
     const std::pair<const char*, Texts> rows[] = {
         {"あかり,normal,Top,MultiLeft", {"あかり_normal 0 lit"}},
-        {"幽霊,sad,Top,MultiRight", {"あかり_normal 0", "幽霊_sad 1 lit"}},
-        {"あかり,smile,Top,MultiLeft", {"あかり_smile 0 lit", "幽霊_sad 1"}},
-        {"幽霊,sad,Top,None", {"あかり_smile 0 lit", "幽霊_sad 1"}},
-        {"猫,sad,Top,Left", {"あかり_smile 0 lit", "幽霊_sad 1"}},
-        {"幽霊,sad,Top,Center", {"幽霊_sad 0.5 lit"}},
+        {"きつねさん,sad,Top,MultiRight", {"あかり_normal 0", "きつねさん_sad 1 lit"}},
+        {"あかり,smile,Top,MultiLeft", {"あかり_smile 0 lit", "きつねさん_sad 1"}},
+        {"きつねさん,sad,Top,None", {"あかり_smile 0 lit", "きつねさん_sad 1"}},
+        {"猫,sad,Top,Left", {"あかり_smile 0 lit", "きつねさん_sad 1"}},
+        {"きつねさん,sad,Top,Center", {"きつねさん_sad 0.5 lit"}},
     };
     const auto portraits = [&] {
         Texts shown;

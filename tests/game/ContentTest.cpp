@@ -2,6 +2,7 @@
 
 #include "ScriptNeeds.h"
 
+#include "Commons/Scripts/Game2DAssets/GameSettings.h"
 #include "Commons/Scripts/Game2DAssets/GimmicKeyboard.h"
 #include "Commons/Scripts/Game2DAssets/GimmicTenkey.h"
 #include "Commons/Scripts/Game2DAssets/ItemSettings.h"
@@ -17,6 +18,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/input/Collider.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/storage/Files.h"
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
@@ -27,6 +29,7 @@
 #include "support/TestApplication.h"
 
 #include <gmock/gmock.h>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -240,6 +243,75 @@ TEST_F(Content, EveryDialogueKeepsTheRules) {
             ExpectToFit(FinishedText(row.text));
         }
     }
+}
+
+TEST_F(Content, TheWordsKeepOneVoice) {
+    struct Line {
+        std::string speaker, text;
+    };
+    // The story's rows in playing order: the town's remarks, the opening, the eight stages and the endings.
+    std::vector<std::filesystem::path> files;
+    for (const auto& file : std::filesystem::directory_iterator("content/data/dialogue"))
+        if (file.path().filename() < "90") // The samples' town is not the story's.
+            files.push_back(file.path());
+    std::ranges::sort(files);
+    std::vector<Line> lines;
+    for (const auto& file : files)
+        for (const std::string& row : Split(engine::ReadFile(file).value(), "\n")) {
+            const std::vector<std::string> cells = Split(row, ",");
+            if (!row.starts_with("//") && cells.size() >= 8 && !cells[7].empty())
+                lines.push_back({cells[1], cells[7]});
+        }
+    const std::size_t rows = lines.size();
+    const auto hints = CSVReader::ParseCSV(Data("HINT"));
+    for (const auto& hint : hints)
+        for (const std::size_t cell : {1, 3})
+            lines.push_back({"hint", hint.at(cell)});
+
+    // Of each pair, the first is never written, and the second is. そうた writes only kana.
+    const std::pair<std::regex, const char*> spellings[] = {
+        {std::regex("わすれ"), "忘れ"}, {std::regex("探(?!検)"), "さがす"},        {std::regex("むこう"), "向こう"},
+        {std::regex("もみじ"), "紅葉"}, {std::regex("くみひも|組紐"), "組みひも"},
+    };
+    // His words stand apart, phrase by phrase; a mark or a break needs no space, and a copula keeps to its word.
+    const std::regex soutaSpace(" (、|。|！|？|…|」|#n|です|でしょ|だよ|だった|だから)|(「|、|。|！|？|…|#n) |  ");
+    std::size_t silences = 0;
+    for (const auto& [speaker, text] : lines) {
+        SCOPED_TRACE(speaker + ": " + text);
+        const bool souta = speaker == "そうた";
+        for (const auto& [wrong, right] : spellings)
+            EXPECT_FALSE(!souta && std::regex_search(text, wrong)) << "write " << right;
+        const bool akari = speaker == "あかり" || speaker == "System"; // She tells the story, and says きつね.
+        EXPECT_FALSE(akari && Contains(text, "狐"));
+        if (souta) {
+            EXPECT_FALSE(std::regex_search(text, soutaSpace));
+            for (const char32_t character : engine::DecodeUtf8(text))
+                EXPECT_FALSE(character >= U'\u4e00' && character <= U'\u9fff') << "a kanji";
+        } else {
+            // Signs and letters quoted in 「」 keep their own spaces; a row that is all in 「」 is speech.
+            std::string speech =
+                text.starts_with("「") && text.ends_with("」") ? text.substr(3, text.size() - 6) : text;
+            EXPECT_FALSE(Contains(std::regex_replace(speech, std::regex("「.*?」"), ""), " ")) << "a stray space";
+        }
+        silences += speaker != "hint" && std::ranges::any_of(Split(text, "#n"), [](const std::string& part) {
+                        return part.starts_with("……");
+                    });
+    }
+    // A pause says something only when it is rare.
+    EXPECT_LE(silences * 25, rows);
+
+    // Every speaker has a colour of their own, and the ghost is named as the others call him: きつねさん, until the
+    // row where あかり calls him お父さん, and お父さん from then on.
+    Open("Stage01");
+    const auto& colours = The<GameSettings>().CHARA_TEXT_COLORS;
+    for (const Line& line : lines)
+        EXPECT_TRUE(colours.contains(line.speaker) || line.speaker == "System" || line.speaker == "hint")
+            << line.speaker;
+    const auto father = std::ranges::find(lines, "お父さん", &Line::speaker);
+    ASSERT_NE(father, lines.end());
+    EXPECT_EQ(std::prev(father)->speaker, "あかり");
+    EXPECT_THAT(std::prev(father)->text, testing::HasSubstr("お父さん"));
+    EXPECT_TRUE(std::none_of(father, lines.end(), [](const Line& line) { return line.speaker == "きつねさん"; }));
 }
 
 TEST_F(Content, EveryHintNumberHasAHintAndAnAnswer) {

@@ -140,9 +140,16 @@ TEST_F(Town, SomeOfTheTownsObjectsAnswerOnlyInSomeStages) {
         const char* view = nullptr;
     };
     const Case cases[] = {
-        {3, "Sc01_Can", "商品棚（猫缶）タップ"},   {5, "Sc01_Can", ""},       {4, "Sc01_Shopper_01", "店番", "TextUp"},
-        {5, "Sc01_Shopper_01", "店番2", "TextUp"}, {2, "Sc05_Rindou", ""},    {4, "Sc05_Rindou", "リンドウ"},
-        {7, "Sc07_Locker_Close", "汎用セリフ1"},   {7, "Sc08_Water", "水鏡"}, {6, "Sc04_Drawer_Open_01", ""},
+        {3, "Sc01_Can", "商品棚（猫缶）タップ"},
+        {5, "Sc01_Can", ""},
+        {3, "Sc01_Shopper_01", "店番", "TextUp"},
+        {4, "Sc01_Shopper_01", "st4店番", "TextUp"},
+        {5, "Sc01_Shopper_01", "店番2", "TextUp"},
+        {2, "Sc05_Rindou", ""},
+        {4, "Sc05_Rindou", "リンドウ"},
+        {7, "Sc07_Locker_Close", "汎用セリフ1"},
+        {7, "Sc08_Water", "水鏡"},
+        {6, "Sc04_Drawer_Open_01", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.object << " in stage " << c.stage);
@@ -168,6 +175,21 @@ TEST_F(Town, TheBicycleLeadsToTheStationFromStageSeven) {
         if (stageNum == 7) {
             EXPECT_THAT(Heard(), ElementsAre("move_03"));
         }
+    }
+}
+
+TEST_F(Town, TheWayToTheWaterMirrorStaysOpenOnceStageSixOpensIt) {
+    // Stage 6 moves the rack of fortunes off it when the ghost owns up; stage 7 finds it so, as does stage 8.
+    for (const int stageNum : {6, 7}) {
+        SCOPED_TRACE(stageNum);
+        YorunManager& stage = Enter(stageNum);
+        stage.ScreenMove(6);
+        player.Read();
+        std::set<std::string> reached;
+        for (const headless::Target& target : player.Look().targets)
+            reached.insert(target.name);
+        EXPECT_EQ(reached.contains("Sc06_OmikujiBoard"), stageNum == 6);
+        EXPECT_EQ(reached.contains("Sc06_Move"), stageNum == 7);
     }
 }
 

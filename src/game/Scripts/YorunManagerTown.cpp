@@ -24,8 +24,8 @@ TapTable YorunManager::TownTaps() {
         {"Sc01_Shelf", Always, Say("商品棚")},
         {"Sc01_Can", upTo(3), Say("商品棚（猫缶）タップ")},
         {"Sc01_Vending", Always, Say("自販機")},
-        {"Sc01_Shopper_01", upTo(4), Talk("店番")},
-        {"Sc01_Shopper_01", Otherwise, Talk("店番2")},
+        {"Sc01_Shopper_01", upTo(3), Talk("店番")},
+        {"Sc01_Shopper_01", from(5), Talk("店番2")}, // Stage 4 has her suspect そうた, and then make amends.
         {"Sc01_Cat_01", Always, [] { SoundManager::instance->PlaySE("cat_01", true); }},
 
         {"Sc02_Door_01", Always, Do(&Town::Travel, 3, "move_02")},

@@ -41,6 +41,8 @@ TapTable Stage::Taps() {
         {"Sc01_Brother_01", Once(eventCat, 1), Do(&Stage::TellOfCat)},
         {"Sc01_Brother_01", Is(eventCat, 3), Talk("弟（金入手後）")},
         {"Sc01_Brother_01", Otherwise, Talk("弟")},
+        {"Sc01_Shopper_01", Is(eventShop, 0), Talk("st4店番")},
+        {"Sc01_Shopper_01", Otherwise, Talk("店番2")},
         {"St04_Foot", Always, Do(&Stage::Examine, st04_foot, "商店入り口（足跡タップ）")},
         {"St04_Grass", Always, Do(&Stage::Examine, st04_grass, "商店入り口（植物タップ）")},
         {"Sc04_Box_01", Is(eventCat, 3), Take(InView("Sc04_Box", 0), "", "item_box_02", "item_貯金箱")},

@@ -64,5 +64,5 @@ private:
     int eventCat = 0;     ///< 1: seen. 2: armed to give the brother's money. 3: given.
     int unlockBox = 0;    ///< 1: armed to give the savings.
     int eventVending = 0; ///< 1: armed to give the cord.
-    int eventShop = 0;    ///< 1: armed to go home.
+    int eventShop = 0;    ///< 1: the goods are back, armed to go home.
 };
