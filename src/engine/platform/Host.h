@@ -55,7 +55,7 @@ public:
     /// and the line. Once the game has failed, a further reason is not shown, as the player can do nothing more.
     void FailForDamagedContent(const std::string& reason) {
         if (!failed)
-            Fail("よるんの花", "ゲームのデータを読みこめません。入れなおしてください。\n" + reason);
+            Fail("よるんの花", "ゲームのデータを読みこめません。\n入れなおしてください。\n" + reason);
     }
 
     /// Ends the application in good order once this frame is over.
