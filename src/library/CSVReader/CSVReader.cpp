@@ -23,6 +23,8 @@ std::string_view SkipSpace(std::string_view text) {
 
 std::vector<CSVReader::Row> CSVReader::ParseCSV(std::string_view src, std::vector<std::size_t>* lines) {
     std::vector<Row> rows;
+    if (lines)
+        lines->clear();
     if (SkipSpace(src).empty())
         return rows;
     const std::string_view whole = src;
@@ -58,7 +60,6 @@ std::vector<CSVReader::Row> CSVReader::ParseCSV(std::string_view src, std::vecto
     }
     rows.push_back(std::move(row));
     if (lines) {
-        lines->clear();
         std::size_t line = 1;
         std::size_t at = 0;
         for (const std::size_t start : starts) {
