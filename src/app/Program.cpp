@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "Commons/Scripts/GameManager.h"
 #include "app/Components.h"
 #include "desktop/CurlHttp.h"
 #include "desktop/DesktopHost.h"
@@ -8,13 +9,17 @@
 #include "desktop/OpenAlDevice.h"
 #include "desktop/SdlApplication.h"
 #include "desktop/Window.h"
+#include "library/BootController.h"
 
 namespace app {
 
 engine::Scenes ScenesOf(Program program) {
     return {.components = Components(),
             .folder = program == Program::Samples ? "scenes/samples" : "scenes",
-            .first = "Boot"};
+            .first = "Boot",
+            .runsScene = [](const engine::Component& component) {
+                return dynamic_cast<const GameManager*>(&component) || dynamic_cast<const BootController*>(&component);
+            }};
 }
 
 std::unique_ptr<engine::JavaBridge> CreateJavaBridge() {

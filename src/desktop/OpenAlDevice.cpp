@@ -32,6 +32,10 @@ class OpenAlDevice::TrackVoice final : public engine::Voice {
 public:
     TrackVoice(OpenAlDevice& device, const engine::AudioClip& clip, const engine::VoiceSettings& settings, double start)
         : Voice(clip, settings, start), device(device) {
+        if (!IsReadable()) {
+            track->state = Track::State::Unheard;
+            return;
+        }
         track->file = clip.File();
         track->settings = settings;
         track->position = Voice::Position();

@@ -9,8 +9,21 @@ namespace engine {
 Application::Application(Scenes scenes, RenderDevice& device, int width, int height)
     : assets(Host::Get().info.contentPath), preferences(Host::Get().info.dataPath / "preferences.json"),
       databases(Host::Get().info.dataPath), screen(width, height), renderer(device),
-      loader(std::move(scenes.components), std::move(scenes.folder)) {
-    world.emplace([this](const std::string& name) { return loader.Build(name); });
+      loader(std::move(scenes.components), scenes.folder) {
+    // A scene that cannot be built is the game's own content damaged: the player is told, and the run ends.
+    world.emplace(
+        [this, folder = std::move(scenes.folder), runsScene = std::move(scenes.runsScene)](const std::string& name) {
+            try {
+                std::unique_ptr<SceneObject> scene = loader.Build(name);
+                if (runsScene && std::ranges::none_of(scene->FindAll<Component>(true),
+                                                      [&](const Component* each) { return runsScene(*each); }))
+                    throw ContentError(folder + '/' + name + ".yaml:1: nothing in this scene runs it");
+                return scene;
+            } catch (const std::exception& error) {
+                Host::Get().FailForDamagedContent(error.what());
+                throw;
+            }
+        });
     if (!scenes.first.empty())
         world->LoadScene(scenes.first);
 }

@@ -21,6 +21,9 @@ struct Scenes {
     std::string folder = "scenes";
     /// The scene that is loaded at the end of the first frame, if any.
     std::string first;
+    /// Whether a component runs its scene. A scene that holds none, as when its file has been emptied, is as broken as
+    /// one that cannot be read. Unset, any scene will do.
+    std::function<bool(const Component&)> runsScene;
 };
 
 /// One run of the engine, from launch to quit. It owns the engine's services and knows the order of a frame; whoever

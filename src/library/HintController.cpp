@@ -40,8 +40,23 @@ Routine HintController::HintLoad() {
     }
 }
 
+// Row n is hint number n, and each has its name, hint, step and answer. A table that breaks that is damaged.
 void HintController::CSVHintLoaded(const std::string& csvtext) {
-    res = CSVReader::ParseCSV(csvtext);
+    constexpr std::size_t CELLS = 4;
+    std::vector<std::size_t> lines;
+    res = CSVReader::ParseCSV(csvtext, &lines);
+    const std::string file = MainController::AssetName(BaseConstant::SHEET_NAME_HINT);
+    std::optional<std::string> fault;
+    if (res.empty())
+        fault = file + ":1: there are no hints";
+    for (std::size_t row = 0; row < res.size() && !fault; ++row)
+        if (res[row].size() < CELLS)
+            fault = fmt::format("{}:{}: {} fields, where {} are needed", file, lines[row], res[row].size(), CELLS);
+    if (fault) {
+        res.clear();
+        MainController::ReportBrokenData(*fault);
+        return;
+    }
     CsVHintLoadedMake();
 }
 

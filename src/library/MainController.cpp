@@ -45,5 +45,5 @@ const std::string& MainController::Resource(const std::string& key) {
 
 void MainController::ReportBrokenData(const std::string& reason) {
     LogError("{}", reason);
-    Host::Get().Fail("よるんの花", "ゲームのデータを読みこめません。入れなおしてください。\n" + reason);
+    Host::Get().FailForDamagedContent(reason);
 }

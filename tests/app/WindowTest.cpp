@@ -8,6 +8,7 @@
 #include "headless/Arguments.h"
 #include "headless/Targets.h"
 #include "playtest/Player.h"
+#include "support/DamagedCopy.h"
 
 #include <chrono>
 #include <csignal>
@@ -274,14 +275,29 @@ long Differences(const engine::Bitmap& seen, const engine::Bitmap& drawn) {
 
 /// The program's own settings: no sound card, and a first launch on fresh data.
 struct Launch {
-    Launch(const Display& display, const std::filesystem::path& data)
-        : program({YORUN_PROGRAM}, {"DISPLAY=" + display.name, "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR",
-                                    "XDG_DATA_HOME=" + data.string(), "ALSOFT_DRIVERS=none"}),
+    Launch(const Display& display, const std::filesystem::path& data,
+           const std::filesystem::path& installed = YORUN_PROGRAM)
+        : program({installed}, {"DISPLAY=" + display.name, "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR",
+                                "XDG_DATA_HOME=" + data.string(), "ALSOFT_DRIVERS=none"}),
           window(display.WindowOf(program.Id())) {}
 
     Child program;
     ::Window window;
 };
+
+/// Whether the window comes to show what playtest draws now.
+bool ShowsAsPlaytest(const Display& display, ::Window window) {
+    const engine::Bitmap drawn = engine::Renderer::Get().Capture();
+    return Eventually(40s, [&] { return Differences(display.Picture(window), drawn) == 0; });
+}
+
+/// Playtest only notes a notice; the desktop lays its own over the scene, as this does.
+engine::SceneObject& LayNotice(const playtest::Player& player) {
+    engine::SceneObject& notice = engine::SceneLoader::Get().Instantiate("shared/message", engine::World::Get().Root());
+    notice.Child("Sheet").Child("Title").Get<engine::Label>().text = player.host.messages.front().title;
+    notice.Child("Sheet").Child("Body").Child("Text").Get<engine::Label>().text = player.host.messages.front().text;
+    return notice;
+}
 
 TEST(Window, ShowsWhatPlaytestDrawsAnswersRealPressesAndRestsWhenStill) {
     const Display display;
@@ -364,27 +380,39 @@ TEST(Window, WithAnUnwritableDataFolderItSaysSoAndPlaysOn) {
     playtest::Player player({.options = {.data = data / "yorun", .width = WIDTH, .height = HEIGHT}});
     player.Settle();
 
-    // Playtest only notes the notice; the desktop's own is laid over its title in the same way.
     ASSERT_EQ(player.host.messages.size(), 1U);
-    engine::SceneObject& notice = engine::SceneLoader::Get().Instantiate("shared/message", engine::World::Get().Root());
-    notice.Child("Sheet").Child("Title").Get<engine::Label>().text = player.host.messages.front().title;
-    notice.Child("Sheet").Child("Body").Child("Text").Get<engine::Label>().text = player.host.messages.front().text;
+    engine::SceneObject& notice = LayNotice(player);
     player.Step();
     EXPECT_THAT(player.host.messages.front().text, HasSubstr(data.string()));
-    const auto showsAsPlaytest = [&] {
-        const engine::Bitmap drawn = engine::Renderer::Get().Capture();
-        return Eventually(40s, [&] { return Differences(display.Picture(launch.window), drawn) == 0; });
-    };
-    EXPECT_TRUE(showsAsPlaytest()) << "the notice";
+    EXPECT_TRUE(ShowsAsPlaytest(display, launch.window)) << "the notice";
 
     display.Press(launch.window, headless::PixelReaching("MessageClose"));
     notice.Destroy();
     player.Step();
-    EXPECT_TRUE(showsAsPlaytest()) << "the title, once the notice is closed";
+    EXPECT_TRUE(ShowsAsPlaytest(display, launch.window)) << "the title, once the notice is closed";
 
     display.Close(launch.window);
     EXPECT_EQ(launch.program.Wait(10s), 0);
     EXPECT_THAT(launch.program.Errors(), HasSubstr("not being saved"));
+}
+
+TEST(Window, ABrokenSceneIsToldWithItsFileAndLineAndClosingTheNoticeEndsTheProgram) {
+    const Display display;
+    const engine::TemporaryFolder data;
+    const support::DamagedCopy copy("scenes/Title.yaml", [](const std::string& text) { return text + "bad: [\n"; });
+    Launch launch(display, data.Path(), copy.Install(YORUN_PROGRAM));
+    playtest::Player player({.options = {.content = copy.Content(), .width = WIDTH, .height = HEIGHT}});
+    player.Settle();
+
+    ASSERT_EQ(player.host.messages.size(), 1U);
+    EXPECT_THAT(player.host.messages.front().text, HasSubstr("scenes/Title.yaml:85: "));
+    LayNotice(player);
+    player.Step();
+    EXPECT_TRUE(ShowsAsPlaytest(display, launch.window)) << "the notice";
+
+    display.Press(launch.window, headless::PixelReaching("MessageClose"));
+    EXPECT_EQ(launch.program.Wait(10s), 1);
+    EXPECT_THAT(launch.program.Errors(), HasSubstr("scenes/Title.yaml:85: "));
 }
 
 } // namespace

@@ -35,6 +35,12 @@ TEST(CSVReader, SplitsRowsAndFields) {
         EXPECT_EQ(CSVReader::ParseCSV(text), rows) << text;
 }
 
+TEST(CSVReader, TellsTheLineOnWhichEachRowBegins) {
+    std::vector<std::size_t> lines;
+    CSVReader::ParseCSV("a\r\nb\rc\n\"d\r\ne\"\n\n f\n", &lines);
+    EXPECT_EQ(lines, (std::vector<std::size_t>{1, 2, 3, 4, 7}));
+}
+
 constexpr const char* STEPS = "object_name,clear_stat,is_hint,is_answer,isclear,STAGE,stage_no\n"
                               "key,CHECK,0,0,9,1,1\n"
                               "door,AJAR,0,0,9,2,1\n"

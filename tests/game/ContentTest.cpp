@@ -317,6 +317,8 @@ TEST_F(Content, TheWordsKeepOneVoice) {
 TEST_F(Content, EveryHintNumberHasAHintAndAnAnswer) {
     const auto hints = CSVReader::ParseCSV(Data("HINT"));
     Names numbers = Column("PROGRESS", 5);
+    // Hint 0 is shown once every step is done, and counts as unlocked: a step with it would give its answer away.
+    EXPECT_FALSE(numbers.contains("0")) << "a step uses hint number 0";
     numbers.insert("0");
     for (const std::string& number : numbers)
         for (const std::size_t cell : {1, 3}) {

@@ -28,7 +28,7 @@ objects:
 struct Playtest : testing::Test {
     Playtest() {
         Write("scenes/Boot.yaml", ROOM);
-        player.emplace(playtest::Setup{.options = {.content = folder.Path()}});
+        player.emplace(playtest::Setup{.options = {.content = folder.Path()}, .plainScenes = true});
     }
 
     std::filesystem::path Write(const std::string& name, const std::string& text) const {
@@ -80,7 +80,8 @@ TEST_F(Playtest, EveryCommandAnswersOrSaysWhyNot) {
 }
 
 TEST_F(Playtest, TheScreensInsetsOutlastARestart) {
-    player.emplace(playtest::Setup{.options = {.content = folder.Path(), .topInset = 90, .bottomInset = 30}});
+    player.emplace(
+        playtest::Setup{.options = {.content = folder.Path(), .topInset = 90, .bottomInset = 30}, .plainScenes = true});
     Answer("restart");
     EXPECT_EQ(engine::Screen::Get().SafeArea(), (engine::Box{0, 30, 720, 1160}));
 }

@@ -5,10 +5,20 @@
 #include <fmt/format.h>
 
 namespace playtest {
+namespace {
+
+engine::Scenes ScenesOf(const Setup& setup) {
+    engine::Scenes scenes = app::ScenesOf(setup.program);
+    if (setup.plainScenes)
+        scenes.runsScene = nullptr;
+    return scenes;
+}
+
+} // namespace
 
 using engine::World;
 
-Player::Player(const Setup& setup) : HeadlessApplication(app::ScenesOf(setup.program), setup.options) {
+Player::Player(const Setup& setup) : HeadlessApplication(ScenesOf(setup), setup.options) {
     engine::AudioDevice::Get().sourceStarted.Subscribe(&ears, [this](const engine::AudioSource& source) {
         if (!IsMusic(source))
             sounds.push_back(source.Object().name);

@@ -11,6 +11,8 @@ struct Setup {
     app::Program program = app::Program::Game;
     /// Loaded in place of the title on the first launch, if given.
     std::string scene;
+    /// The scenes are rooms of a test's own, which no controller runs. The game's would be broken without one.
+    bool plainScenes = false;
 };
 
 /// Plays the real game, booted and at its first scene, and knows what a player can see of it.

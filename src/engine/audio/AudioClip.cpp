@@ -2,10 +2,13 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <set>
 #include <stdexcept>
 
 namespace engine {
@@ -26,6 +29,14 @@ double NumberAfter(const std::string& bytes, std::size_t mark, std::size_t offse
         number = number << 8 | static_cast<unsigned char>(bytes[mark + offset + index]);
     return static_cast<double>(number);
 }
+
+/// The files that have been logged as unreadable in this run.
+std::set<std::filesystem::path>& Unreadable() {
+    static std::set<std::filesystem::path> files;
+    return files;
+}
+
+const WhenRunEnds forget([] { Unreadable().clear(); });
 
 } // namespace
 
@@ -50,9 +61,11 @@ double AudioClip::Length() const {
 
     const double rate = NumberAfter(head, head.find("\1vorbis"), 12, 4);
     const double samples = NumberAfter(tail, tail.rfind(std::string_view("OggS\0", 5)), 6, 8);
-    if (rate == 0 || samples == 0)
-        throw std::runtime_error(File().string() + " is not an Ogg Vorbis sound");
-    return samples / rate;
+    if (rate != 0 && samples != 0)
+        return samples / rate;
+    if (Unreadable().insert(File()).second)
+        LogError("{} is not an Ogg Vorbis sound, so it plays as silence", File().string());
+    return 0;
 }
 
 void Decode(const Field& field, AudioClip& out) {

@@ -19,7 +19,7 @@ public:
     explicit operator bool() const { return !address.empty(); }
     std::filesystem::path File() const;
 
-    /// In seconds. Throws std::runtime_error when the file is not Ogg Vorbis.
+    /// In seconds. A file that is not Ogg Vorbis has none, and is logged the first time that it is asked for.
     double Length() const;
 
 private:

@@ -17,10 +17,12 @@ void Voice::Configure(const VoiceSettings& changed) {
 }
 
 bool Voice::IsPlaying() const {
-    return Voice::Position() < length;
+    return (settings.loop && !IsReadable()) || Voice::Position() < length;
 }
 
 double Voice::Position() const {
+    if (!IsReadable())
+        return 0;
     const double played = markPosition + (Clock::Get().RealNow() - markTime) * settings.pitch;
     return settings.loop ? std::fmod(played, length) : std::min(played, length);
 }

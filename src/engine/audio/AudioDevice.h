@@ -24,7 +24,8 @@ struct VoiceSettings {
 };
 
 /// One playing of a clip, which ends at the latest when the voice is destroyed. This base class makes no sound and
-/// keeps time by the game's clock, so that scripts behave alike with and without a sound card.
+/// keeps time by the game's clock, so that scripts behave alike with and without a sound card. A clip that cannot be
+/// read lasts no time, or plays for ever at its start if it loops.
 class Voice {
 public:
     Voice(const AudioClip& clip, const VoiceSettings& settings, double startSeconds);
@@ -34,6 +35,10 @@ public:
     virtual bool IsPlaying() const;
     /// Seconds into the clip.
     virtual double Position() const;
+
+protected:
+    /// Whether the clip can be heard at all.
+    bool IsReadable() const { return length > 0; }
 
 private:
     VoiceSettings settings;

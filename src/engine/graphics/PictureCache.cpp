@@ -82,7 +82,9 @@ void PictureCache::TakeIn(DecodeQueue::Result result) {
     if (result.error.empty()) {
         entry.texture = device.Upload(std::move(result.bitmap), result.rendition.sprite->opaque);
     } else {
-        LogError("{}", result.error);
+        // Drawn as nothing. The reason names the file, which is said once however many sizes are asked for.
+        if (told.insert(result.error).second)
+            LogError("{}", result.error);
         entry.texture = device.Upload(Bitmap(1, 1), false);
     }
     bytes += BytesOf(*entry.texture);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 
 namespace engine {
 
@@ -54,6 +55,8 @@ private:
     std::size_t bytes = 0;
     std::size_t dropped = 0; ///< Since the allocator last gave free memory back.
     int loading = 0;
+    /// The reasons that pictures could not be decoded, each of which has been logged.
+    std::set<std::string> told;
     DecodeQueue queue;
 };
 

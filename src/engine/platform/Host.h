@@ -51,6 +51,12 @@ public:
         ShowMessage(title, text);
     }
     bool HasFailed() const { return failed; }
+    /// Fails because the game's own files are damaged, which only installing it again mends. `reason` names the file
+    /// and the line. Once the game has failed, a further reason is not shown, as the player can do nothing more.
+    void FailForDamagedContent(const std::string& reason) {
+        if (!failed)
+            Fail("よるんの花", "ゲームのデータを読みこめません。\n入れなおしてください。\n" + reason);
+    }
 
     /// Ends the application in good order once this frame is over.
     void Quit() { quitRequested = true; }

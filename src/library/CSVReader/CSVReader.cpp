@@ -21,10 +21,14 @@ std::string_view SkipSpace(std::string_view text) {
 
 } // namespace
 
-std::vector<CSVReader::Row> CSVReader::ParseCSV(std::string_view src) {
+std::vector<CSVReader::Row> CSVReader::ParseCSV(std::string_view src, std::vector<std::size_t>* lines) {
     std::vector<Row> rows;
+    if (lines)
+        lines->clear();
     if (SkipSpace(src).empty())
         return rows;
+    const std::string_view whole = src;
+    std::vector<std::size_t> starts{0};
 
     Row row(1);
     ParsingMode mode = ParsingMode::OutQuote;
@@ -47,12 +51,24 @@ std::vector<CSVReader::Row> CSVReader::ParseCSV(std::string_view src) {
             row.emplace_back();
         } else if (c == '\r' || c == '\n') {
             src = SkipSpace(src);
-            if (!src.empty())
+            if (!src.empty()) {
                 rows.push_back(std::exchange(row, Row(1)));
+                starts.push_back(whole.size() - src.size());
+            }
         } else {
             row.back() += c;
         }
     }
     rows.push_back(std::move(row));
+    if (lines) {
+        std::size_t line = 1;
+        std::size_t at = 0;
+        for (const std::size_t start : starts) {
+            // A line ends at LF, at CR LF or at a CR alone.
+            for (; at < start; ++at)
+                line += whole[at] == '\n' || (whole[at] == '\r' && !whole.substr(at + 1).starts_with('\n'));
+            lines->push_back(line);
+        }
+    }
     return rows;
 }

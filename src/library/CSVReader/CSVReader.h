@@ -10,7 +10,8 @@ class CSVReader {
 public:
     using Row = std::vector<std::string>;
 
-    static std::vector<Row> ParseCSV(std::string_view src);
+    /// If `lines` is given, it is filled with the line, counted from 1, on which each row begins.
+    static std::vector<Row> ParseCSV(std::string_view src, std::vector<std::size_t>* lines = nullptr);
 
 private:
     enum class ParsingMode { None, OutQuote, InQuote };

@@ -14,6 +14,8 @@ struct Import {
     const char* assetKey;
     const char* statement;
     Event<> HttpCsvLoader::*done;
+    /// Whether the table is useless without rows: the steps and their objects are. The save flags are read by nothing.
+    bool needsRows;
 };
 
 const Import IMPORTS[] = {
@@ -21,33 +23,39 @@ const Import IMPORTS[] = {
      "INSERT INTO SaveDataSource (stage,stageclear_flg, hint1_flg, hint2_flg,hint3_flg,answer1_flg,answer2_flg,"
      "shortstory_flg,minigame1_flg,minigame2_flg,minigame3_flg,minigame4_flg) "
      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? ,?)",
-     &HttpCsvLoader::CompleteInsertHandler},
+     &HttpCsvLoader::CompleteInsertHandler, false},
     {ObjectDataSource::TABLE, "OBJECTDATA",
      "INSERT INTO ObjectDataSource (name_jp,name, stat,section_data,action_data,trigger_data) "
      "VALUES (?, ?, ?, ?, ?, ?)",
-     &HttpCsvLoader::ObjectCompleteInsertHandler},
+     &HttpCsvLoader::ObjectCompleteInsertHandler, true},
     {ProgressDataSource::TABLE, "PROGRESS",
      "INSERT INTO ProgressDataSource (object_name,clear_stat, is_hint,is_answer,isclear,hint_no,stage_no) "
      "VALUES (?, ?,?,?,?,?,?)",
-     &HttpCsvLoader::ProgressCompleteInsertHandler},
+     &HttpCsvLoader::ProgressCompleteInsertHandler, true},
 };
 
+/// Blank lines are skipped. A table that needs rows and has none is as broken as a row that is short.
 void InsertLines(Database& database, const Import& import, const std::string& text) {
     const auto width = static_cast<std::size_t>(std::ranges::count(std::string_view(import.statement), '?'));
-    std::vector<std::string> lines = Split(ReplaceAll(ReplaceAll(text, "\r\n", "\n"), "\r", "\n"), "\n");
-    if (lines.back().empty())
-        lines.pop_back();
+    const std::vector<std::string> lines = Split(ReplaceAll(ReplaceAll(text, "\r\n", "\n"), "\r", "\n"), "\n");
+    const auto fault = [&](std::size_t line, const std::string& what) {
+        return std::runtime_error(fmt::format("{}:{}: {}", MainController::AssetName(import.assetKey), line, what));
+    };
+    std::size_t rows = 0;
     for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (Trim(lines[i], " \t").empty())
+            continue;
         const std::vector<std::string> cells = Split(lines[i], ",");
         if (cells.size() < width)
-            throw std::runtime_error(fmt::format("{}:{}: {} fields, where {} are needed",
-                                                 MainController::AssetName(import.assetKey), i + 1, cells.size(),
-                                                 width));
+            throw fault(i + 1, fmt::format("{} fields, where {} are needed", cells.size(), width));
+        ++rows;
         std::vector<engine::SqlValue> values;
         for (std::size_t cell = 0; cell < width; ++cell)
             values.emplace_back(cells[cell] == R"("")" ? cells[cell] : Trim(cells[cell], "\""));
         database.Execute(import.statement, values);
     }
+    if (rows == 0 && import.needsRows)
+        throw fault(lines.size() + (lines.back().empty() ? 0 : 1), "there is no row under the header");
 }
 
 } // namespace

@@ -187,9 +187,12 @@ TEST_F(RendererTest, ADamagedPictureIsReportedOnceAndTheRestIsDrawn) {
     Show(Bake(Bitmap(200, 200, GREEN), 540, 860));
     const Sprite damaged = Bake(Bitmap(200, 200, RED), 540, 860);
     std::ofstream(damaged.Source()->file) << "RIFF";
-    Show(damaged);
+    SpriteRenderer& shown = Show(damaged);
     EXPECT_EQ(At(90, 160), GREEN);
     EXPECT_TRUE(renderer.Draw());
+    // Shown at another size, it is decoded again, but not named again.
+    shown.Object().scale = {2, 2, 1};
+    EXPECT_EQ(At(90, 160), GREEN);
     EXPECT_THAT(app.Errors(), testing::ElementsAre(testing::HasSubstr(damaged.Source()->file.string())));
 }
 
