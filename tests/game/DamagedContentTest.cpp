@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <gmock/gmock.h>
+#include <regex>
 
 namespace {
 
@@ -39,6 +40,12 @@ Change Replaces(std::string part, std::string by) {
     return [part = std::move(part), by = std::move(by)](std::string text) {
         return text.replace(Find(text, part), part.size(), by);
     };
+}
+
+/// Keeps only the first two cells of the table's second row, whatever its words: a hint row of title and hint.
+std::string SecondRowCutToTwoCells(const std::string& text) {
+    static const std::regex row(R"(\n([^,\n]+,"[^"]*"),[^,\n]*,"[^"]*")");
+    return std::regex_replace(text, row, "\n$1", std::regex_constants::format_first_only);
 }
 
 /// Cuts out what lies from `from` up to `to`.
@@ -82,9 +89,7 @@ const Damage DAMAGES[] = {
     {"blank lines between rows", "data/yorun_PROGRESS.csv", Replaces("\nst01_get_key", "\n\r\n  \nst01_get_key"),
      "Stage01", nullptr},
     {"an empty hint table", "data/yorun_HINT.csv", Becomes(""), "Stage01", R"(yorun_HINT\.csv:1: )"},
-    {"a hint row of two cells", "data/yorun_HINT.csv",
-     Replaces(",幽霊に話す,\"鳥居の前のきつねさんをタップして、\n話を最後まで聞こう。\"", ""), "Stage01",
-     R"(yorun_HINT\.csv:3: )"},
+    {"a hint row of two cells", "data/yorun_HINT.csv", SecondRowCutToTwoCells, "Stage01", R"(yorun_HINT\.csv:3: )"},
     {"an object table of only its header", "data/yorun_OBJECTDATA.csv",
      [](const std::string& text) { return text.substr(0, text.find('\n') + 1); }, "", R"(yorun_OBJECTDATA\.csv:2: )"},
 };
