@@ -8,6 +8,7 @@
 #include "game/Scripts/YorunStage01.h"
 #include "game/Scripts/YorunStage03.h"
 #include "game/Scripts/YorunStage07.h"
+#include "game/Scripts/YorunStage08.h"
 #include "playtest/Player.h"
 
 #include <gmock/gmock.h>
@@ -233,4 +234,25 @@ TEST(Stages, ABackPressTestsTheClearChainAndTheFollowUpsInTheStagesOrder) {
         EXPECT_TRUE(UIManager::instance->uiClear->Object().IsActive());
         stage.player.CheckLog();
     }
+}
+
+TEST(Stages, TheStampCaseSaysWhatIsLeftOnceTheWordIsStamped) {
+    Stage stage("Stage08");
+    YorunStage08& script = Stage::Scene<YorunStage08>();
+    script.GimmicActions("St08_Case");
+    EXPECT_EQ(stage.player.Look().dialogue, "はんこ箱");
+    stage.player.Read();
+
+    stage.Give({"item_charm_03a"});
+    script.GimmicActions("St08_Case");
+    stage.player.Settle();
+    for (const char* key : {"Key_た", "Key_か", "Key_ら", "Key_も", "Key_の", "KeyEnter"})
+        stage.Press(key);
+    EXPECT_EQ(stage.player.Look().dialogue, "「たからもの」入力");
+    stage.player.Read();
+    ASSERT_THAT(stage.player.Look().items, Contains("item_charm_03"));
+
+    script.GimmicActions("St08_Case");
+    EXPECT_EQ(stage.player.Look().dialogue, "はんこ箱（押したあと）");
+    stage.player.CheckLog();
 }

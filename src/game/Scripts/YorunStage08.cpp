@@ -68,6 +68,7 @@ TapTable Stage::Taps() {
         {"Up_Item_Origami_01", Both(Is(eventOrigami, 2), Is(eventWord, 1)), Do(&Stage::FoldOrigami)},
         {"Up_Item_Origami_01", Otherwise, Say("お守り前の折り紙")},
         {"St08_Case", Selected("item_charm_03a"), Do(&Stage::OpenCase)},
+        {"St08_Case", Is(eventWord, 2), Say("はんこ箱（押したあと）")},
         {"St08_Case", Otherwise, Say("はんこ箱")},
     };
 }
