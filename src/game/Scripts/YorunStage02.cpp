@@ -69,7 +69,7 @@ TapTable Stage::Taps() {
 }
 
 TapTable Stage::TapEvents() {
-    // As in stage 1. This stage's own dialogue has no use for it, and so its scene lacks the item.
+    // As in stage 1, whose key the scene also holds. This stage's own dialogue has no use for it.
     return {{"getKey", Always, Receive("st01_get_key", "item_key_01")}};
 }
 
