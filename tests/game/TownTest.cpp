@@ -143,6 +143,7 @@ TEST_F(Town, SomeOfTheTownsObjectsAnswerOnlyInSomeStages) {
         {3, "Sc01_Can", "商品棚（猫缶）タップ"},   {5, "Sc01_Can", ""},       {4, "Sc01_Shopper_01", "店番", "TextUp"},
         {5, "Sc01_Shopper_01", "店番2", "TextUp"}, {2, "Sc05_Rindou", ""},    {4, "Sc05_Rindou", "リンドウ"},
         {7, "Sc07_Locker_Close", "汎用セリフ1"},   {7, "Sc08_Water", "水鏡"}, {6, "Sc04_Drawer_Open_01", ""},
+        {6, "Sc04_Drawer_Close_01", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.object << " in stage " << c.stage);
