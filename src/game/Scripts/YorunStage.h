@@ -13,9 +13,9 @@
 /// and each arrow after a text is the back press that closes it. Other things that must wait for a text to close work
 /// the same way: the action arms a step flag, and EventButtonBack fires it. The flags live only as long as the scene.
 ///
-/// The handlers of a stage's puzzles are public members named after the puzzle, `St01_Input_01` for the input of
-/// `st01_input_01` and `St01_Input_Clear_01`, `St01_Input_Faild_01` and `St01_Input_Reset_01` for its events, as is its
-/// `ClearEvent`; WirePuzzles binds them.
+/// A stage's puzzle handlers are public members named after the puzzle: `St01_Input_01` takes a piece of
+/// `st01_input_01`, and `St01_Input_Reset_01`, `St01_Input_Clear_01` and `St01_Input_Faild_01` answer its reset
+/// trigger, its clear and its failure. WirePuzzles binds them. Each stage's clear action is its public `ClearEvent`.
 class YorunStage : public YorunManager {
 public:
     void GameAwake() override;
@@ -37,7 +37,7 @@ protected:
     /// Fires the step flags that are armed, and the clear chain among them, in the order in which the stage tests them.
     /// Called on every back press.
     virtual void FollowUps() { ClearChain(); }
-    /// On from a clear action's talk to the last text, and on from that to the clear.
+    /// Goes on from the clear action's talk to the last text, or from that to the clear, whichever is due.
     void ClearChain();
 
     Routine StartEvent() override;
