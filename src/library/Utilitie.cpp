@@ -56,7 +56,7 @@ Routine Utilitie::android_send() {
     Host::Get().Share(std::string(MainController::SNSMESSAGE) + MainController::ANDROID_STORE_URL, icon);
 }
 
-void Utilitie::iOS_sns_Send() {
+void Utilitie::iOS_sns_Send() const {
     Host::Get().Share(std::string(MainController::SNSMESSAGE) + MainController::iOS_STORE_URL,
                       Host::Get().info.packagePath / "icon.png");
 }

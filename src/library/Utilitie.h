@@ -13,7 +13,7 @@ public:
 
     /// These share the app's name and store page, with its icon.
     void Android_sns_Send() { StartRoutine(android_send()); }
-    static void iOS_sns_Send();
+    void iOS_sns_Send() const;
 
     /// These leave an object without an image alone.
     static void FadeIn(SceneObject& obj);

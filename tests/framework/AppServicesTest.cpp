@@ -75,7 +75,7 @@ TEST_F(AppServices, TheServicesWithoutAButtonReachTheirPagesToo) {
     EXPECT_THAT(app.host.urls,
                 testing::ElementsAre(links::LINE, links::TWITTER, links::TIKTOK, links::INSTAGRAM, "", links::PRIVACY));
 
-    Utilitie::iOS_sns_Send();
+    Utilitie::Instance().iOS_sns_Send();
     EXPECT_EQ(app.host.shares.at(0).text, std::string(MainController::SNSMESSAGE) + links::STORE_IOS);
     EXPECT_EQ(app.host.shares[0].picture, app.host.info.packagePath / "icon.png");
 

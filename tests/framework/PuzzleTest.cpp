@@ -143,6 +143,37 @@ TEST_F(Puzzle, ASwapperSwapsTwoTappedPlaces) {
     EXPECT_FALSE(Shows("Piece00") || Shows("Piece02"));
 }
 
+TEST_F(Puzzle, EachChecksAndResetsUnderItsPlainNamesToo) {
+    auto& changer = Make<GimmicChange>(R"(GimmicChange: {changeObjects: [Piece00], changeSprites: ["", ""],
+      changeAnswers: ["1"]})",
+                                       &GimmicChange::OnChangeInput);
+    Press("0");
+    changer.ChangeReset();
+    changer.ChangeCheck();
+    Press("0");
+    changer.ChangeCheck();
+    EXPECT_THAT(Events(), ElementsAre("wrong", "clear"));
+
+    auto& pad = Make<GimmicTenkey>("GimmicTenkey: {tenkeyObjects: [Piece00, Piece01], tenkeyInputMax: 2, "
+                                   "tenkeyAnswers: [\"01\"]}",
+                                   &GimmicTenkey::OnTenkeyInput);
+    Press("1");
+    pad.TenkeyReset();
+    Press("01");
+    pad.TenkeyCheck();
+    EXPECT_THAT(Events(), ElementsAre("clear"));
+
+    // A reset also lets go of the place that was tapped first.
+    auto& swapper =
+        Make<GimmicReplace>(R"(GimmicReplace: {replaceObjects: [Piece00, Piece01], replaceAnswers: ["10"]})",
+                            &GimmicReplace::OnReplaceInput);
+    Press("0");
+    swapper.ReplaceReset();
+    Press("01");
+    swapper.ReplaceCheck();
+    EXPECT_THAT(Events(), ElementsAre("clear"));
+}
+
 TEST_F(Puzzle, AKeyOfTwoDigitsCountsAsOneAndTheLabelShowsThemAll) {
     auto& pad = Make<GimmicTenkey>(R"(GimmicTenkey: {tenkeyObjects: [Piece00, Piece01, Piece02], tenkeyInputMax: 2,
       tenkeyDisplay: RichText, tenkeyDisplayLabel: Shown})",

@@ -259,6 +259,8 @@ TEST_F(ItemBar, BoxesKeepTheirPlacesAndGapsFillFirst) {
     const UIItem& bar = *Ui().uiItem;
     for (const char* item : {"item_duck", "unknown", "Moon", "Moon"})
         Game().ItemGet(item, true);
+    // An item that the scene does not have takes no box, and is named in the log.
+    EXPECT_THAT(app.Errors(), ElementsAre(HasSubstr("unknown")));
     Game().ItemUse("duck");
     EXPECT_TRUE(Game().CheckItemInventory("duck"));
     Game().ItemUse("Moon");

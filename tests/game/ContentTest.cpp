@@ -147,9 +147,8 @@ TEST_P(StageContent, HoldsAllThatItsScriptNeeds) {
     needs.checkpoints.insert(fmt::format("st{:02}_clear", stage));
     needs.tapEvents.erase("fadeWait");
     needs.dialogues.erase("st8クリア"); // It has one for each ending.
-    if (stage == 2) {                   // Its script knows the key of stage 1, which its dialogue must never give.
+    if (stage == 2) { // Its script and its scene know the key of stage 1, which its dialogue does not give.
         needs.tapEvents.erase("getKey");
-        needs.items.erase("item_key_01");
         needs.checkpoints.erase("st01_get_key");
     }
 

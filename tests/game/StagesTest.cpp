@@ -1,8 +1,14 @@
 // Pieces of the stages that their walkthroughs pass by: each plays a stage from a state that is set up for it.
 
 #include "Commons/Scripts/GameManager.h"
+#include "Commons/Scripts/UIAssets/UIClear.h"
+#include "Commons/Scripts/UIAssets/UIManager.h"
 #include "engine/core/World.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "game/Scripts/YorunStage01.h"
+#include "game/Scripts/YorunStage03.h"
+#include "game/Scripts/YorunStage07.h"
+#include "game/Scripts/YorunStage08.h"
 #include "playtest/Player.h"
 
 #include <gmock/gmock.h>
@@ -43,6 +49,19 @@ struct Stage {
         player.Settle();
     }
 
+    /// Presses on until that dialogue has closed.
+    void ReadThrough(const std::string& textID) {
+        while (player.Look().dialogue == textID) {
+            player.Tap(playtest::PixelThatReadsOn());
+            player.Settle();
+        }
+    }
+
+    template <class Script>
+    static Script& Scene() {
+        return dynamic_cast<Script&>(*GameManager::instance);
+    }
+
     playtest::Player player;
 };
 
@@ -62,6 +81,13 @@ engine::SceneObject* FindAnywhere(const engine::SceneObject& parent, std::string
             return found;
     }
     return nullptr;
+}
+
+/// The stage's clear action, as its table starts it.
+template <class Script>
+void StartClear() {
+    Script& script = Stage::Scene<Script>();
+    script.StartRoutine(script.ClearEvent());
 }
 
 } // namespace
@@ -192,4 +218,70 @@ TEST(Stages, TheMainScreensShowWhatWasDoneCloseBy) {
         stage.player.Step();
         EXPECT_EQ(drawing.IsEnabled(), each.shownAfter);
     }
+}
+
+TEST(Stages, ABackPressTestsTheClearChainAndTheFollowUpsInTheStagesOrder) {
+    struct Case {
+        std::string scene;
+        /// Starts the clear action, and arms a follow-up that gives an item.
+        std::function<void()> clear;
+        std::function<void(Stage&)> arm;
+        /// The armed text, and what is open once the press after the last text has closed it.
+        std::string armedText;
+        std::string view;
+    };
+    const Case cases[] = {
+        // These start the clear first and give the item over it, as nothing closes its view.
+        {"Stage01", StartClear<YorunStage01>, [](Stage&) { Stage::Scene<YorunStage01>().St01_Input_Clear_02(); },
+         "小さな鍵使用成功", "item_charm_01"},
+        {"Stage07", StartClear<YorunStage07>,
+         [](Stage&) { Stage::Scene<YorunStage07>().GimmicActions("Sc01_Brother_01"); }, "st07弟（初回）",
+         "item_cup_01"},
+        // This gives the item first, and the clear then closes its view.
+        {"Stage03", StartClear<YorunStage03>,
+         [](Stage& stage) {
+             YorunStage03& script = Stage::Scene<YorunStage03>();
+             script.GimmicActions("Sc01_Friends_01");
+             stage.Give({"item_homework_01"});
+             script.GimmicActions("Sc01_Friends_01");
+         },
+         "宿題使用", ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.scene);
+        Stage stage(each.scene);
+        each.clear();
+        stage.player.Settle();
+        const std::string clearTalk = stage.player.Look().dialogue;
+        stage.ReadThrough(clearTalk);
+        ASSERT_EQ(stage.player.Look().dialogue, fmt::format("st{}クリア", each.scene.back()));
+
+        each.arm(stage);
+        ASSERT_EQ(stage.player.Look().dialogue, each.armedText);
+        stage.ReadThrough(each.armedText);
+        EXPECT_EQ(stage.player.Look().view, each.view);
+        EXPECT_TRUE(UIManager::instance->uiClear->Object().IsActive());
+        stage.player.CheckLog();
+    }
+}
+
+TEST(Stages, TheStampCaseSaysWhatIsLeftOnceTheWordIsStamped) {
+    Stage stage("Stage08");
+    YorunStage08& script = Stage::Scene<YorunStage08>();
+    script.GimmicActions("St08_Case");
+    EXPECT_EQ(stage.player.Look().dialogue, "はんこ箱");
+    stage.player.Read();
+
+    stage.Give({"item_charm_03a"});
+    script.GimmicActions("St08_Case");
+    stage.player.Settle();
+    for (const char* key : {"Key_た", "Key_か", "Key_ら", "Key_も", "Key_の", "KeyEnter"})
+        stage.Press(key);
+    EXPECT_EQ(stage.player.Look().dialogue, "「たからもの」入力");
+    stage.player.Read();
+    ASSERT_THAT(stage.player.Look().items, Contains("item_charm_03"));
+
+    script.GimmicActions("St08_Case");
+    EXPECT_EQ(stage.player.Look().dialogue, "はんこ箱（押したあと）");
+    stage.player.CheckLog();
 }

@@ -150,6 +150,7 @@ TEST_F(Town, SomeOfTheTownsObjectsAnswerOnlyInSomeStages) {
         {7, "Sc07_Locker_Close", "汎用セリフ1"},
         {7, "Sc08_Water", "水鏡"},
         {6, "Sc04_Drawer_Open_01", ""},
+        {6, "Sc04_Drawer_Close_01", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.object << " in stage " << c.stage);

@@ -19,6 +19,11 @@ public:
     Table textData;
 
     void Init();
+    /// The two ways to fill the table: from the package, half a second on, or from the spreadsheet, when it comes.
+    Routine LoadTextData();
+    void LoadTextDataForSheet();
+    /// Adds the dialogues of the spreadsheet's text sheet. One that the table holds already raises.
+    void SheetLoaded(const std::string& csvText, const std::string& sheetName);
     /// Raises if there is no such dialogue.
     const TextData& GetTextData(const std::string& textID) const;
 
@@ -29,9 +34,4 @@ public:
 
 protected:
     void OnCreate() override;
-
-private:
-    Routine LoadTextData();
-    void LoadTextDataForSheet();
-    void SheetLoaded(const std::string& csvText, const std::string& sheetName);
 };

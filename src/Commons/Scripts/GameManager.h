@@ -121,6 +121,8 @@ public:
     void AdsBanner(bool show) const;
     void AdsRectangle(bool show) const;
     static void AdsInterstitial();
+    /// Has the zoom views' camera off for a frame, so that it starts again from the views as they are now.
+    Routine ZoomCameraReset();
 
 protected:
     virtual Routine StageClear();
@@ -148,6 +150,5 @@ private:
     void PrefetchViews(SceneObject& place) const;
 
     Routine GimmicLimiter();
-    Routine ZoomCameraReset();
     static Routine SoundReset();
 };

@@ -33,6 +33,7 @@ void SampleManager::GameStart() {
 
     changeTest->SubscribeInput(this, [this](int num) { ChangeTestInput(num); });
     changeTest->changerClear.Subscribe(this, [this] { StartRoutine(ChangeTestClear()); });
+    changeTest->changerFaild.Subscribe(this, &SampleManager::ChangeTestFaild);
 
     keyboardTest->keyboardClear.Subscribe(this, [this] { StartRoutine(KeyboardTestClear()); });
     keyboardTest->keyboardFaild.Subscribe(this, [this] { StartRoutine(KeyboardTestFaild()); });

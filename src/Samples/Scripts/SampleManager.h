@@ -4,6 +4,7 @@
 #include "Commons/Scripts/Game2DAssets/GimmicKeyboard.h"
 #include "Commons/Scripts/Game2DAssets/GimmicTenkey.h"
 #include "Commons/Scripts/PlainSceneManager.h"
+#include "Commons/Scripts/TextAssets/TextPause.h"
 
 /// A stage that shows how one is built: a door, a text, an item, a number pad, a changer and a keyboard.
 class SampleManager : public PlainSceneManager {
@@ -27,8 +28,14 @@ public:
     void TenekyTestFaild() { EventMode(false); }
     void ChangeTestInput(int num);
     Routine ChangeTestClear();
+    /// A wrong state leaves the changer as it is.
+    void ChangeTestFaild() {}
     Routine KeyboardTestClear();
     Routine KeyboardTestFaild();
+
+    /// The stages' pauses of the dialogue, for a row's tap event. No row of the sample asks for them.
+    static Routine TextWait(float duration, bool textSkip) { return ::TextWait(duration, textSkip); }
+    static Routine TextFadeWait(float duration) { return ::TextFadeWait(duration); }
 
 protected:
     Routine StageClear() override;

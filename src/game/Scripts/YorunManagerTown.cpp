@@ -46,7 +46,6 @@ TapTable YorunManager::TownTaps() {
 
         {"Sc04_Drawer", Always, Say("引き出し")},
         {"Sc04_Drawer_Close_01", from(7), opens(&Town::Sc04_Drawer_Open_01)},
-        {"Sc04_Drawer_Close_01", Otherwise, Say("あかずの引き出し")},
         {"Sc04_Drawer_Open_01", from(7), closes(&Town::Sc04_Drawer_Open_01)},
         {"Sc04_Drawer_Close_02", Always, opens(&Town::Sc04_Drawer_Open_02)},
         {"Sc04_Drawer_Open_02", Always, closes(&Town::Sc04_Drawer_Open_02)},

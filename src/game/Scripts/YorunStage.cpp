@@ -8,6 +8,11 @@ void YorunStage::GameAwake() {
     tapEvents = TapEvents();
 }
 
+void YorunStage::GameStart() {
+    YorunManager::GameStart();
+    WirePuzzles();
+}
+
 void YorunStage::GimmicActions(const std::string& objectName) {
     YorunManager::GimmicActions(objectName);
     taps.Dispatch(objectName);
@@ -30,6 +35,9 @@ void YorunStage::EventTextEnd(const std::string& textID) {
 void YorunStage::EventButtonBack(bool textClose) {
     YorunManager::EventButtonBack(textClose);
     FollowUps();
+}
+
+void YorunStage::ClearChain() {
     if (eventClear == 2)
         StartRoutine(Finish());
     else if (Fire(eventClear, 1))
@@ -65,7 +73,7 @@ Routine YorunStage::StartAnimation() {
     TalkShow(StageText("開始"));
 }
 
-Routine YorunStage::ClearEvent(std::string textID) {
+Routine YorunStage::ClearWith(std::string textID) {
     Checkpoint(fmt::format("st{:02}_clear", stageNum));
     LockItemBar();
     co_await ClearTalk(std::move(textID));
@@ -171,21 +179,31 @@ YorunStage::Action YorunStage::Zoom(std::string upName) {
     };
 }
 
-void YorunStage::WireChanger(GimmicChange& changer, const std::string& soundID, Action onClear) {
-    changer.SubscribeInput(this, [&changer, soundID](int num) {
-        PlaySE(soundID);
-        changer.OnChangeInput(num);
-        changer.OnChangeCheck();
-    });
-    WireReset(changer, [&changer] { changer.OnChangeReset(); });
-    changer.changerClear.Subscribe(this, std::move(onClear));
+void YorunStage::Change(GimmicChange& changer, const std::string& soundID, int num) {
+    PlaySE(soundID);
+    changer.OnChangeInput(num);
+    changer.OnChangeCheck();
 }
 
-void YorunStage::WireReset(const TriggerPuzzle& puzzle, Action reset) {
-    puzzle.reset->onRelease.Subscribe(this, [reset = std::move(reset)] {
-        PlaySE("btn_tap");
-        reset();
-    });
+void YorunStage::Swap(GimmicReplace& swapper, const std::string& soundID, int num) {
+    PlaySE(soundID);
+    swapper.OnReplaceInput(num);
+    swapper.OnReplaceCheck();
+}
+
+void YorunStage::ResetPuzzle(GimmicChange& changer) {
+    PlaySE("btn_tap");
+    changer.OnChangeReset();
+}
+
+void YorunStage::ResetPuzzle(GimmicTenkey& pad) {
+    PlaySE("btn_tap");
+    pad.OnTenkeyReset();
+}
+
+void YorunStage::ResetPuzzle(GimmicReplace& swapper) {
+    PlaySE("btn_tap");
+    swapper.OnReplaceReset();
 }
 
 Routine YorunStage::Solved(Ref<TriggerPuzzle> puzzle) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Commons/Scripts/Game2DAssets/GimmicChange.h"
+#include "Commons/Scripts/Game2DAssets/GimmicReplace.h"
 #include "Commons/Scripts/Game2DAssets/GimmicTenkey.h"
 #include "engine/core/Fields.h"
 #include "game/Scripts/YorunManager.h"
@@ -11,9 +12,14 @@
 ///
 /// and each arrow after a text is the back press that closes it. Other things that must wait for a text to close work
 /// the same way: the action arms a step flag, and EventButtonBack fires it. The flags live only as long as the scene.
+///
+/// A stage's puzzle handlers are public members named after the puzzle: `St01_Input_01` takes a piece of
+/// `st01_input_01`, and `St01_Input_Reset_01`, `St01_Input_Clear_01` and `St01_Input_Faild_01` answer its reset
+/// trigger, its clear and its failure. WirePuzzles binds them. Each stage's clear action is its public `ClearEvent`.
 class YorunStage : public YorunManager {
 public:
     void GameAwake() override;
+    void GameStart() override;
     void EventTextShow(const TextParam& textParam) override;
     void EventTextEnd(const std::string& textID) override;
     void EventButtonBack(bool textClose) override;
@@ -26,8 +32,13 @@ protected:
     virtual TapTable Taps() = 0;
     /// What the dialogue's tap events do, other than "wait" and "textup".
     virtual TapTable TapEvents() { return {}; }
-    /// Fires the step flags that are armed. Called on every back press.
-    virtual void FollowUps() {}
+    /// Binds the puzzles' triggers and events to the stage's handlers, once the framework has started.
+    virtual void WirePuzzles() {}
+    /// Fires the step flags that are armed, and the clear chain among them, in the order in which the stage tests them.
+    /// Called on every back press.
+    virtual void FollowUps() { ClearChain(); }
+    /// Goes on from the clear action's talk to the last text, or from that to the clear, whichever is due.
+    void ClearChain();
 
     Routine StartEvent() override;
     Routine StartAnimation() override;
@@ -36,8 +47,8 @@ protected:
     /// Behind the cover: the intro's figures leave, and those of the play take their places.
     virtual void BeginPlay() = 0;
 
-    /// Fades the bars away and shows the talk that solves the stage.
-    Routine ClearEvent(std::string textID);
+    /// The clear action of most stages: marks the clear, fades the bars away and shows the talk that solves the stage.
+    Routine ClearWith(std::string textID);
     /// The same, once the clear has been marked and the item bar seen to.
     Routine ClearTalk(std::string textID);
     /// Covers the screen, changes the scenery and shows the stage's last text.
@@ -76,10 +87,23 @@ protected:
     /// The same, with no text.
     Action Zoom(std::string upName);
 
-    /// Every change makes that sound and is checked at once.
-    void WireChanger(GimmicChange& changer, const std::string& soundID, Action onClear);
-    /// The reset trigger clicks and then does that.
-    void WireReset(const TriggerPuzzle& puzzle, Action reset);
+    /// Has the puzzle's pieces call `input` with their index, and its reset trigger, its clear and its failure the
+    /// other three. Routines are started.
+    template <class Stage, class Input, class Reset, class Clear, class Faild>
+    void Wire(TriggerPuzzle& puzzle, Input (Stage::*input)(int), Reset (Stage::*reset)(), Clear (Stage::*clear)(),
+              Faild (Stage::*faild)()) {
+        puzzle.SubscribeInput(this, [this, input](int num) { Do(input, num)(); });
+        puzzle.reset->onRelease.Subscribe(this, Do(reset));
+        puzzle.cleared.Subscribe(this, Do(clear));
+        puzzle.faild.Subscribe(this, Do(faild));
+    }
+    /// Inputs: every change and every swap makes that sound and is checked at once.
+    static void Change(GimmicChange& changer, const std::string& soundID, int num);
+    static void Swap(GimmicReplace& swapper, const std::string& soundID, int num);
+    /// Resets: the trigger clicks, and the puzzle starts again.
+    static void ResetPuzzle(GimmicChange& changer);
+    static void ResetPuzzle(GimmicTenkey& pad);
+    static void ResetPuzzle(GimmicReplace& swapper);
     /// A solved puzzle takes no more taps, and is left in view for a second.
     Routine Solved(Ref<TriggerPuzzle> puzzle);
     /// A solved lock comes off, and its container is shown, ready to be opened by its closed look.
@@ -94,7 +118,7 @@ protected:
     void BoxOpens(const GimmicTenkey& lock, const std::string& textID);
     void Refuse(const TriggerPuzzle& puzzle, const std::string& textID);
 
-    /// 0, then 1 from ClearEvent on and 2 from ClearEvent02 on.
+    /// 0, then 1 from the clear action on and 2 from ClearEvent02 on.
     int eventClear = 0;
 
 private:

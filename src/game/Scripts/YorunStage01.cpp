@@ -19,17 +19,11 @@ void Stage::Load(Fields& fields) {
     fields.Required("tutorialClose", tutorialClose);
 }
 
-void Stage::GameStart() {
-    YorunStage::GameStart();
-    WireChanger(*st01_input_01, "input_01",
-                Do(&Stage::Unlock, Ref<TriggerPuzzle>(*st01_input_01), st01_boardLock,
-                   Ref(InView("Sc00_Board_Open", 1)), "Sc00_Board", "小物入れ解錠"));
-
-    st01_input_02->SubscribeInput(this, [this](int num) { StartRoutine(St01_Input_02(num)); });
-    WireReset(*st01_input_02, [this] { st01_input_02->OnTenkeyReset(); });
-    st01_input_02->tenkeyClear.Subscribe(this, &Stage::St01_Input_Clear_02);
-    st01_input_02->tenkeyFaild.Subscribe(this, &Stage::St01_Input_Faild_02);
-
+void Stage::WirePuzzles() {
+    Wire(*st01_input_01, &Stage::St01_Input_01, &Stage::St01_Input_Reset_01, &Stage::St01_Input_Clear_01,
+         &Stage::St01_Input_Faild_01);
+    Wire(*st01_input_02, &Stage::St01_Input_02, &Stage::St01_Input_Reset_02, &Stage::St01_Input_Clear_02,
+         &Stage::St01_Input_Faild_02);
     tutorialClose->onClick.Subscribe(this, &Stage::TutorialClose);
 }
 
@@ -38,7 +32,7 @@ TapTable Stage::Taps() {
         Turn({"item_candle_01a", "item_match_01"}, "st01_get_candle_02", "item_candle_01b", "ロウソク+マッチ");
     return {
         {"Sc00_Ghost_02", Is(eventGhost_01, 0), Do(&Stage::FirstTalk)},
-        {"Sc00_Ghost_02", Selected("item_charm_01"), Do(&Stage::ClearEvent, "ボロボロのお守り使用")},
+        {"Sc00_Ghost_02", Selected("item_charm_01"), Do(&Stage::ClearEvent)},
         {"Sc00_Ghost_02", Otherwise, Talk("幽霊2回目以降")},
         {"St01_Input_01", Always, Say("小物入れロック")},
         {"St01_Get_Candle", Always, Take(st01_get_candle, "st01_get_candle_01", "item_candle_01a", "item_ロウソク")},
@@ -63,6 +57,7 @@ TapTable Stage::TapEvents() {
 }
 
 void Stage::FollowUps() {
+    ClearChain();
     if (Fire(eventTutorial, 1))
         TutorialShow();
     if (Fire(unlockBox, 1)) {
@@ -122,6 +117,10 @@ void Stage::TakeBox() {
     Hide(st01_get_box);
     Hide(st01_hokora);
     PickUp("item_box_01", "item_小さな木箱");
+}
+
+Routine Stage::St01_Input_Clear_01() {
+    return Unlock(*st01_input_01, st01_boardLock, InView("Sc00_Board_Open", 1), "Sc00_Board", "小物入れ解錠");
 }
 
 Routine Stage::St01_Input_02(int num) {

@@ -6,9 +6,25 @@
 class YorunStage01 : public YorunStage {
 public:
     void Load(Fields& fields) override;
-    void GameStart() override;
+
+    /// The small case's changer.
+    void St01_Input_01(int num) { Change(*st01_input_01, "input_01", num); }
+    Routine St01_Input_Clear_01();
+    void St01_Input_Faild_01() {}
+    void St01_Input_Reset_01() { ResetPuzzle(*st01_input_01); }
+    /// One turn of the box's key: 0 is to the left.
+    Routine St01_Input_02(int num);
+    void St01_Input_Clear_02();
+    void St01_Input_Faild_02();
+    void St01_Input_Reset_02() { ResetPuzzle(*st01_input_02); }
+
+    /// The tattered charm, brought to the ghost.
+    Routine ClearEvent() { return ClearWith("ボロボロのお守り使用"); }
+    void TutorialShow();
+    void TutorialClose();
 
 protected:
+    void WirePuzzles() override;
     TapTable Taps() override;
     TapTable TapEvents() override;
     void FollowUps() override;
@@ -23,14 +39,6 @@ private:
     void GirlSits();
     void SetCandle();
     void TakeBox();
-
-    /// One turn of the key: 0 is to the left.
-    Routine St01_Input_02(int num);
-    void St01_Input_Clear_02();
-    void St01_Input_Faild_02();
-
-    void TutorialShow();
-    void TutorialClose();
 
     Ref<SceneObject> st01_get_candle;
     Ref<SceneObject> st01_get_match;

@@ -29,12 +29,10 @@ void Stage::Load(Fields& fields) {
     fields.Required("st02_input_02", st02_input_02);
 }
 
-void Stage::GameStart() {
-    YorunStage::GameStart();
-    WireChanger(*st02_input_01, "input_02",
-                Do(&Stage::Unlock, Ref<TriggerPuzzle>(*st02_input_01), st02_postLock, Ref(InView("Sc02_Post_Open", 1)),
-                   "Sc02_Post", "郵便受けロック解錠"));
-
+void Stage::WirePuzzles() {
+    Wire(*st02_input_01, &Stage::St02_Input_01, &Stage::St02_Input_Reset_01, &Stage::St02_Input_Clear_01,
+         &Stage::St02_Input_Faild_01);
+    // The panel makes its own sounds.
     st02_input_02->SubscribeInput(this, [this](int num) { st02_input_02->OnTenkeyInput(num); });
     st02_input_02->gimmicEnter->onRelease.Subscribe(this, &Stage::St02_InputCheck);
     st02_input_02->gimmicReset->onRelease.Subscribe(this, [this] { st02_input_02->OnTenkeyReset(); });
@@ -45,7 +43,7 @@ void Stage::GameStart() {
 TapTable Stage::Taps() {
     const Condition laid = [this] { return eventFood01 >= LAID; };
     return {
-        {"Sc00_Ghost_02", Selected("item_food_03"), Do(&Stage::ClearEvent, "おはぎ使用")},
+        {"Sc00_Ghost_02", Selected("item_food_03"), Do(&Stage::ClearEvent)},
         {"Sc00_Ghost_02", Otherwise, Talk("st2幽霊")},
         {"St02_Input_01", Always, Say("郵便受けロック")},
         {"St02_Key_01", Always, Take(st02_key_01, "st02_get_key", "item_key_02", "item_家の鍵")},
@@ -71,7 +69,7 @@ TapTable Stage::Taps() {
 }
 
 TapTable Stage::TapEvents() {
-    // As in stage 1. This stage's own dialogue has no use for it, and so its scene lacks the item.
+    // As in stage 1, whose key the scene also holds. This stage's own dialogue has no use for it.
     return {{"getKey", Always, Receive("st01_get_key", "item_key_01")}};
 }
 
@@ -80,6 +78,7 @@ void Stage::FollowUps() {
         Travel(3, "move_02");
     if (Fire(eventFood01, LAID)) // Nobody leaves the table before the plates are empty.
         Hide(UIManager::instance->upClose->Object());
+    ClearChain();
 }
 
 void Stage::ScreenEvent(int nowScreen) {
@@ -156,6 +155,10 @@ void Stage::LookAtPanel() {
     TextClose();
 }
 
+Routine Stage::St02_Input_Clear_01() {
+    return Unlock(*st02_input_01, st02_postLock, InView("Sc02_Post_Open", 1), "Sc02_Post", "郵便受けロック解錠");
+}
+
 void Stage::St02_InputCheck() {
     PlaySE("input_03");
     inputInvokeCheck.Stop();
@@ -195,11 +198,13 @@ void Stage::SetDish(std::string itemName, Ref<SceneObject> dish, Ref<SceneObject
     ItemUse(itemName);
     Show(dish);
     Show(dishOnScreen);
-    if (++eventFood01 == LAID)
-        EatStart();
+    ++eventFood01;
+    EatStart();
 }
 
 void Stage::EatStart() {
+    if (eventFood01 != LAID)
+        return;
     Hide(st02_set_food);
     Hide(UIManager::instance->header);
     TextShow("夕飯準備完了");

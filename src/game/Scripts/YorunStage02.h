@@ -8,10 +8,25 @@
 class YorunStage02 : public YorunStage {
 public:
     void Load(Fields& fields) override;
-    void GameStart() override;
     void ScreenEvent(int nowScreen) override;
 
+    /// The post box's changer.
+    void St02_Input_01(int num) { Change(*st02_input_01, "input_02", num); }
+    Routine St02_Input_Clear_01();
+    void St02_Input_Faild_01() {}
+    void St02_Input_Reset_01() { ResetPuzzle(*st02_input_01); }
+    /// The microwave's panel, which is checked a second after its start button.
+    void St02_InputCheck();
+    Routine St02_Input_Clear_02();
+    void St02_Input_Faild_02();
+
+    /// Once both dishes are on the table.
+    void EatStart();
+    /// The ohagi, brought to the ghost.
+    Routine ClearEvent() { return ClearWith("おはぎ使用"); }
+
 protected:
+    void WirePuzzles() override;
     TapTable Taps() override;
     TapTable TapEvents() override;
     void FollowUps() override;
@@ -32,14 +47,10 @@ private:
     void PutUdonIn();
     void LookAtPanel();
     void SetDish(std::string itemName, Ref<SceneObject> dish, Ref<SceneObject> dishOnScreen);
-    void EatStart();
     void Bite(ObjectList bites, Ref<SceneObject> dishOnScreen);
     void TakeOhagi();
 
-    void St02_InputCheck();
     Routine MicrowaveCheckInvoke();
-    Routine St02_Input_Clear_02();
-    void St02_Input_Faild_02();
 
     Ref<SceneObject> st02_postLock;
     Ref<SceneObject> st02_key_01;

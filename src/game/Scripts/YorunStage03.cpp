@@ -16,13 +16,12 @@ void Stage::Load(Fields& fields) {
     fields.Required("friendsGiven", friendsGiven);
 }
 
-void Stage::GameStart() {
-    YorunStage::GameStart();
+void Stage::WirePuzzles() {
     for (const Ref<SceneObject>& page : st03_dictionary_page->bookPages)
         page->Get<GimmicEventTrigger>().onRelease.Subscribe(this, &Stage::St03_BookNextPage);
     st03_input_01->dragClear.Subscribe(this, Do(&Stage::St03_Input_Clear_01));
-    WireChanger(*st03_input_02, "write_01", Do(&Stage::St03_Input_Clear_02));
-    st03_input_02->changeReset->onRelease.Subscribe(this, [this] { BlankHomework(); });
+    Wire(*st03_input_02, &Stage::St03_Input_02, &Stage::St03_Input_Reset_02, &Stage::St03_Input_Clear_02,
+         &Stage::St03_Input_Faild_02);
 }
 
 TapTable Stage::Taps() {
@@ -30,7 +29,7 @@ TapTable Stage::Taps() {
         Turn({"item_rindou_01", "item_bottle_02"}, "st03_get_bottle_02", "item_bottle_03", "水入りビン＋リンドウ");
     const auto fill = [this](const char* textID) { return Turn({"item_bottle_01"}, "", "item_bottle_02", textID); };
     return {
-        {"Sc00_Ghost_02", Selected("item_bottle_03"), Do(&Stage::ClearEvent, "活けたリンドウ使用")},
+        {"Sc00_Ghost_02", Selected("item_bottle_03"), Do(&Stage::ClearEvent)},
         {"Sc00_Ghost_02", Otherwise, Talk("st3幽霊")},
         {"St03_Scraps", Always, Take(st03_scraps, "", "item_scraps_01", "item_なにかの切れ端")},
         {"Sc03_Photo", Always,
@@ -64,6 +63,7 @@ void Stage::FollowUps() {
         OnScreen("Sc01_Friends", 0).Get<SpriteRenderer>().sprite = friendsGiven;
         Exchange({}, "st03_get_bottle_01", "item_bottle_01", "item_空きビン");
     }
+    ClearChain();
 }
 
 void Stage::ScreenMoveButtonCheck(int nowScreen) {
@@ -125,7 +125,8 @@ void Stage::MeetFriends() {
     TalkShow("友達（初回）");
 }
 
-void Stage::BlankHomework() const {
+void Stage::St03_Input_Reset_02() {
+    ResetPuzzle(*st03_input_02);
     for (int cell = 0; cell < std::ssize(st03_input_02->changeObjects); ++cell)
         st03_input_02->RendererOf(cell).sprite = sys_alpha;
 }

@@ -8,10 +8,23 @@
 class YorunStage03 : public YorunStage {
 public:
     void Load(Fields& fields) override;
-    void GameStart() override;
     void ScreenMoveButtonCheck(int nowScreen) override;
 
+    /// Any page of the plant book turns it.
+    void St03_BookNextPage();
+    /// The photo's scraps, laid in place.
+    Routine St03_Input_Clear_01();
+    /// The homework's changer. Its reset leaves the cells blank.
+    void St03_Input_02(int num) { Change(*st03_input_02, "write_01", num); }
+    Routine St03_Input_Clear_02();
+    void St03_Input_Reset_02();
+    void St03_Input_Faild_02() {}
+
+    /// The gentian in its bottle, brought to the ghost.
+    Routine ClearEvent() { return ClearWith("活けたリンドウ使用"); }
+
 protected:
+    void WirePuzzles() override;
     TapTable Taps() override;
     void FollowUps() override;
     void BeginPlay() override;
@@ -22,11 +35,6 @@ private:
     void TakeRindou();
     void MeetFriends();
     void GiveHomework();
-
-    void St03_BookNextPage();
-    Routine St03_Input_Clear_01();
-    Routine St03_Input_Clear_02();
-    void BlankHomework() const;
 
     Ref<YorunGimmicBook> st03_dictionary_page;
     /// The photo's scraps, and the homework.

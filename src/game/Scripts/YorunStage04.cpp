@@ -17,23 +17,20 @@ void Stage::Load(Fields& fields) {
     fields.Required("st04_use_stick_02", st04_use_stick_02);
 }
 
-void Stage::GameStart() {
-    YorunStage::GameStart();
-    st04_input_01->SubscribeInput(this, [this](int num) { St04_Input_01(num); });
-    WireReset(*st04_input_01, Do(&Stage::St04_Input_Reset_01));
+void Stage::WirePuzzles() {
+    Wire(*st04_input_01, &Stage::St04_Input_01, &Stage::St04_Input_Reset_01, &Stage::St04_Input_Clear_01,
+         &Stage::St04_Input_Faild_01);
     st04_input_01->tenkeyEnter->onRelease.Subscribe(this, [this] {
         PlaySE("input_02");
         Hide(st04_input_01->tenkeyReset->Object());
         StartRoutine(TenekyCheckInvoke(st04_input_01));
     });
-    st04_input_01->tenkeyClear.Subscribe(this, &Stage::St04_Input_Clear_01);
-    st04_input_01->tenkeyFaild.Subscribe(this, &Stage::St04_Input_Faild_01);
 }
 
 TapTable Stage::Taps() {
     const Action tie = Turn({"item_stick_01", "item_cord_01"}, "", "item_stick_02", "紐＋木の棒");
     return {
-        {"Sc00_Ghost_02", Selected("item_fruits_01"), Do(&Stage::ClearEvent, "新鮮な果物使用")},
+        {"Sc00_Ghost_02", Selected("item_fruits_01"), Do(&Stage::ClearEvent)},
         {"Sc00_Ghost_02", Otherwise, Talk("st4幽霊")},
         {"Sc01_Brother_01", Selected("item_gomi_01"), Do(&Stage::ReturnGoods)},
         {"Sc01_Brother_01", Selected("item_can_01"), Talk("猫缶使用（弟）")},
@@ -100,6 +97,7 @@ void Stage::FollowUps() {
     }
     if (Fire(eventShop, 1))
         StartRoutine(BackHome());
+    ClearChain();
 }
 
 void Stage::ScreenEvent(int nowScreen) {
@@ -186,7 +184,7 @@ void Stage::St04_Input_Faild_01() {
 
 void Stage::St04_Input_Reset_01() {
     st04_input_target_01->rotation = Vec3(0);
-    st04_input_01->OnTenkeyReset();
+    ResetPuzzle(*st04_input_01);
 }
 
 void Stage::BuyCan() {

@@ -6,10 +6,25 @@
 class YorunStage04 : public YorunStage {
 public:
     void Load(Fields& fields) override;
-    void GameStart() override;
     void ScreenEvent(int nowScreen) override;
 
+    /// One notch of the piggy bank's dial: 0 is to the left. Its start button checks.
+    void St04_Input_01(int num);
+    void St04_Input_Clear_01();
+    void St04_Input_Faild_01();
+    void St04_Input_Reset_01();
+
+    /// Her brother, on her first visit to the shop.
+    Routine BrotherEvent();
+    /// The cat eats, and leaves its hoard.
+    Routine CatEvent();
+    /// The goods are returned, and she goes home.
+    Routine BackHome();
+    /// The fruits, brought to the ghost.
+    Routine ClearEvent() { return ClearWith("新鮮な果物使用"); }
+
 protected:
+    void WirePuzzles() override;
     TapTable Taps() override;
     TapTable TapEvents() override;
     void FollowUps() override;
@@ -22,25 +37,16 @@ private:
     void BrotherArrives();
     void BrotherLeaves();
     void GirlTurnsBack();
-    Routine BrotherEvent();
     void MeetBrother();
     void TellOfCat();
     void Examine(Ref<SceneObject> trace, std::string textID);
     void GhostGoesToRiver();
     void BuyCan();
     void OpenCan();
-    Routine CatEvent();
     void FishForCord();
     void FishForGoods();
     void GetGoods();
     void ReturnGoods();
-    Routine BackHome();
-
-    /// One notch of the dial: 0 is to the left.
-    void St04_Input_01(int num);
-    void St04_Input_Clear_01();
-    void St04_Input_Faild_01();
-    void St04_Input_Reset_01();
 
     /// The piggy bank's dial, and its picture.
     Ref<GimmicTenkey> st04_input_01;

@@ -12,12 +12,11 @@ void Stage::Load(Fields& fields) {
     fields.Required("st05_input_02", st05_input_02);
 }
 
-void Stage::GameStart() {
-    YorunStage::GameStart();
-    WireChanger(*st05_input_01, "input_02", Do(&Stage::St05_Input_Clear_01));
-    st05_input_02->SubscribeInput(this, [this](int num) { St05_Input_02(num); });
-    WireReset(*st05_input_02, [this] { st05_input_02->OnReplaceReset(); });
-    st05_input_02->replaceClear.Subscribe(this, Do(&Stage::St05_Input_Clear_02));
+void Stage::WirePuzzles() {
+    Wire(*st05_input_01, &Stage::St05_Input_01, &Stage::St05_Input_Reset_01, &Stage::St05_Input_Clear_01,
+         &Stage::St05_Input_Faild_01);
+    Wire(*st05_input_02, &Stage::St05_Input_02, &Stage::St05_Input_Reset_02, &Stage::St05_Input_Clear_02,
+         &Stage::St05_Input_Faild_02);
 }
 
 TapTable Stage::Taps() {
@@ -25,7 +24,7 @@ TapTable Stage::Taps() {
         return Turn({"item_handkerchief_01"}, "", "item_handkerchief_02", textID);
     };
     return {
-        {"Sc00_Ghost_04", Selected("item_talisman_01"), Do(&Stage::ClearEvent, "お札使用")},
+        {"Sc00_Ghost_04", Selected("item_talisman_01"), Do(&Stage::ClearEvent)},
         {"Sc00_Ghost_04", Once(eventMan, 2), Talk("幽霊（初回）")},
         {"Sc00_Ghost_04", Is(eventMan, 0), Talk("幽霊（神主まだ)")},
         {"Sc00_Ghost_04", Otherwise, Talk("幽霊（ハンカチ入手後）")},
@@ -65,6 +64,7 @@ void Stage::FollowUps() {
         Exchange({}, "st05_get_box_03", "item_box_03", "item_お守り");
     if (Fire(eventCharm, 2))
         StartRoutine(ManEvent2());
+    ClearChain();
 }
 
 void Stage::EventTextEnd(const std::string& textID) {
@@ -141,12 +141,6 @@ void Stage::SetBox() {
     SetTappable(st05_use_box, false);
     st05_input_02->ReplaceActive(true);
     TextShow("お守り使用");
-}
-
-void Stage::St05_Input_02(int num) {
-    PlaySE("put_02");
-    st05_input_02->OnReplaceInput(num);
-    st05_input_02->OnReplaceCheck();
 }
 
 Routine Stage::St05_Input_Clear_02() {

@@ -7,10 +7,24 @@
 class YorunStage05 : public YorunStage {
 public:
     void Load(Fields& fields) override;
-    void GameStart() override;
     void EventTextEnd(const std::string& textID) override;
 
+    /// The fortune machine's changer.
+    void St05_Input_01(int num) { Change(*st05_input_01, "input_02", num); }
+    Routine St05_Input_Clear_01();
+    void St05_Input_Faild_01() {}
+    void St05_Input_Reset_01() { ResetPuzzle(*st05_input_01); }
+    /// The charms on the shelf, swapped two at a time.
+    void St05_Input_02(int num) { Swap(*st05_input_02, "put_02", num); }
+    Routine St05_Input_Clear_02();
+    void St05_Input_Faild_02() {}
+    void St05_Input_Reset_02() { ResetPuzzle(*st05_input_02); }
+
+    /// The talisman, brought to the ghost.
+    Routine ClearEvent() { return ClearWith("お札使用"); }
+
 protected:
+    void WirePuzzles() override;
     TapTable Taps() override;
     TapTable TapEvents() override;
     void FollowUps() override;
@@ -29,10 +43,6 @@ private:
     void MotherArrives();
     void GirlStands();
     Routine GirlOut();
-
-    Routine St05_Input_Clear_01();
-    void St05_Input_02(int num);
-    Routine St05_Input_Clear_02();
 
     /// The plate on the fortune machine, and the two objects of the mud on it.
     Ref<SceneObject> st05_omikuji_hint;

@@ -15,10 +15,11 @@ void Stage::Load(Fields& fields) {
     fields.Required("st06_input_02", st06_input_02);
 }
 
-void Stage::GameStart() {
-    YorunStage::GameStart();
-    WireChanger(*st06_input_01, "input_02", Do(&Stage::St06_Input_Clear_01));
-    WireChanger(*st06_input_02, "input_01", Do(&Stage::St06_Input_Clear_02));
+void Stage::WirePuzzles() {
+    Wire(*st06_input_01, &Stage::St06_Input_01, &Stage::St06_Input_Reset_01, &Stage::St06_Input_Clear_01,
+         &Stage::St06_Input_Faild_01);
+    Wire(*st06_input_02, &Stage::St06_Input_02, &Stage::St06_Input_Reset_02, &Stage::St06_Input_Clear_02,
+         &Stage::St06_Input_Faild_02);
 }
 
 TapTable Stage::Taps() {
@@ -55,9 +56,16 @@ TapTable Stage::TapEvents() {
     return {{"mother02", Always, Do(&Stage::MotherTurns)}};
 }
 
+void Stage::FollowUps() {
+    St06_Box_Open(false, false);
+    ClearChain();
+}
+
 void Stage::ScreenEvent(int nowScreen) {
-    if (nowScreen == 8)
-        StartRoutine(FindMother());
+    if (nowScreen == 8) {
+        Checkpoint("st06_clear");
+        StartRoutine(ClearEvent());
+    }
     if (nowScreen == 7 && Fire(eventStation, 0))
         TalkShow("駅移動（初回）");
 }
@@ -126,8 +134,7 @@ void Stage::ShowPhoto() {
     TalkShow("写真使用（幽霊）");
 }
 
-Routine Stage::FindMother() {
-    Checkpoint("st06_clear");
+Routine Stage::ClearEvent() {
     eventClear = 1;
     BlockScreen();
     LockItemBar();

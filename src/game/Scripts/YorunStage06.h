@@ -7,13 +7,27 @@
 class YorunStage06 : public YorunStage {
 public:
     void Load(Fields& fields) override;
-    void GameStart() override;
     void ScreenEvent(int nowScreen) override;
 
+    /// The locks of the bicycle and of the box: two changers, each with its pieces, its reset, its clear and its
+    /// failure.
+    void St06_Input_01(int num) { Change(*st06_input_01, "input_02", num); }
+    void St06_Input_Reset_01() { ResetPuzzle(*st06_input_01); }
+    Routine St06_Input_Clear_01();
+    void St06_Input_Faild_01() {}
+    void St06_Input_02(int num) { Change(*st06_input_02, "input_01", num); }
+    void St06_Input_Reset_02() { ResetPuzzle(*st06_input_02); }
+    Routine St06_Input_Clear_02();
+    void St06_Input_Faild_02() {}
+
+    /// She finds her mother at the water mirror. The arrival there is the clear action, and marks the clear.
+    Routine ClearEvent();
+
 protected:
+    void WirePuzzles() override;
     TapTable Taps() override;
     TapTable TapEvents() override;
-    void FollowUps() override { St06_Box_Open(false, false); }
+    void FollowUps() override;
     void BeginPlay() override;
     Routine ClearScenery() override;
 
@@ -26,11 +40,7 @@ private:
     void TakeDiary();
     void ReadDiary();
     void ShowPhoto();
-    Routine FindMother();
     void MotherTurns();
-
-    Routine St06_Input_Clear_01();
-    Routine St06_Input_Clear_02();
 
     /// The bicycle's key, lying about and in its lock.
     Ref<SceneObject> st06_key;

@@ -19,20 +19,11 @@ void Stage::Load(Fields& fields) {
     fields.Required("st07_input_02", st07_input_02);
 }
 
-void Stage::GameStart() {
-    YorunStage::GameStart();
-    st07_input_01->SubscribeInput(this, [this](int num) { St07_Input_01(num); });
-    WireReset(*st07_input_01, [this] {
-        st07_input_01->OnTenkeyReset();
-        RaiseKeys();
-    });
-    st07_input_01->tenkeyClear.Subscribe(this, &Stage::St07_Input_Clear_01);
-    st07_input_01->tenkeyFaild.Subscribe(this, &Stage::St07_Input_Faild_01);
-
-    st07_input_02->SubscribeInput(this, [this](int num) { St07_Input_02(num); });
-    WireReset(*st07_input_02, [this] { st07_input_02->OnTenkeyReset(); });
-    st07_input_02->tenkeyClear.Subscribe(this, &Stage::St07_Input_Clear_02);
-    st07_input_02->tenkeyFaild.Subscribe(this, [this] { Refuse(*st07_input_02, "組紐失敗"); });
+void Stage::WirePuzzles() {
+    Wire(*st07_input_01, &Stage::St07_Input_01, &Stage::St07_Input_Reset_01, &Stage::St07_Input_Clear_01,
+         &Stage::St07_Input_Faild_01);
+    Wire(*st07_input_02, &Stage::St07_Input_02, &Stage::St07_Input_Reset_02, &Stage::St07_Input_Clear_02,
+         &Stage::St07_Input_Faild_02);
 }
 
 TapTable Stage::Taps() {
@@ -82,6 +73,7 @@ TapTable Stage::TapEvents() {
 }
 
 void Stage::FollowUps() {
+    ClearChain();
     if (Fire(getCup, 3))
         Exchange({}, "st07_get_cup_02", "item_cup_02", "item_空の紙コップ");
     else if (Fire(getCup, 1))
@@ -114,6 +106,11 @@ void Stage::SetKeyDown(int num, bool down) const {
     SpriteRenderer& key = st07_input_01->RendererOf(num);
     key.color = down ? engine::GREY : engine::WHITE;
     SetTappable(key.Object(), !down);
+}
+
+void Stage::St07_Input_Reset_01() {
+    ResetPuzzle(*st07_input_01);
+    RaiseKeys();
 }
 
 void Stage::RaiseKeys() const {
@@ -212,7 +209,7 @@ Routine Stage::PackLetter() {
 
 Routine Stage::GiveLetter() {
     Checkpoint("st07_clear");
-    co_await ClearTalk("お母さんへの手紙使用");
+    co_await ClearEvent();
 }
 
 void Stage::MotherReads() {

@@ -7,9 +7,23 @@
 class YorunStage07 : public YorunStage {
 public:
     void Load(Fields& fields) override;
-    void GameStart() override;
+
+    /// The drawer's nine keys, each of which goes down once. A full pad is checked after a second.
+    void St07_Input_01(int num);
+    void St07_Input_Clear_01();
+    void St07_Input_Faild_01();
+    void St07_Input_Reset_01();
+    /// The braid, checked a second after its seventh thread.
+    void St07_Input_02(int num);
+    void St07_Input_Clear_02();
+    void St07_Input_Faild_02() { Refuse(*st07_input_02, "組紐失敗"); }
+    void St07_Input_Reset_02() { ResetPuzzle(*st07_input_02); }
+
+    /// The letter, given to her mother.
+    Routine ClearEvent() { return ClearTalk("お母さんへの手紙使用"); }
 
 protected:
+    void WirePuzzles() override;
     TapTable Taps() override;
     TapTable TapEvents() override;
     void FollowUps() override;
@@ -31,14 +45,9 @@ private:
     Routine GiveLetter();
     void MotherReads();
 
-    void St07_Input_01(int num);
-    void St07_Input_Clear_01();
-    void St07_Input_Faild_01();
     /// A key that is down is grey and takes no taps.
     void SetKeyDown(int num, bool down) const;
     void RaiseKeys() const;
-    void St07_Input_02(int num);
-    void St07_Input_Clear_02();
 
     Ref<SceneObject> st07_drawer_lock;
     /// In the drawer, from the top: notes 0 and 1, the letter set, note 2, the thread.

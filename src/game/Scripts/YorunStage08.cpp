@@ -22,9 +22,9 @@ void Stage::Load(Fields& fields) {
     fields.Required("st08_input_02", st08_input_02);
 }
 
-void Stage::GameStart() {
-    YorunStage::GameStart();
-    WireChanger(*st08_input_01, "write_01", Do(&Stage::St08_Input_Clear_01));
+void Stage::WirePuzzles() {
+    Wire(*st08_input_01, &Stage::St08_Input_01, &Stage::St08_Input_Reset_01, &Stage::St08_Input_Clear_01,
+         &Stage::St08_Input_Faild_01);
     st08_input_02->keyboardClear.Subscribe(this, Do(&Stage::St08_Input_Clear_02));
     st08_input_02->keyboardFaild.Subscribe(this, Do(&Stage::St08_Input_Faild_02));
 }
@@ -32,8 +32,7 @@ void Stage::GameStart() {
 TapTable Stage::Taps() {
     const Condition withOldCharm = [] { return CheckItemSelect("item_charm_04") || CheckItemSelect("item_charm_01a"); };
     return {
-        {"Sc00_Ghost_04", Both(Selected("item_charm_03"), Is(eventWord, 2)),
-         Do(&Stage::ClearEvent, "新しいお守り（完成）使用")},
+        {"Sc00_Ghost_04", Both(Selected("item_charm_03"), Is(eventWord, 2)), Do(&Stage::ClearEvent)},
         {"Sc00_Ghost_04", Once(eventOrigami, 1), Talk("st8幽霊（初回）")},
         {"Sc00_Ghost_04", Selected("item_handkerchief_03"), Talk("ハンカチ使用（幽霊）")},
         {"Sc00_Ghost_04", Otherwise, Talk("st8幽霊")},
@@ -69,6 +68,7 @@ TapTable Stage::Taps() {
         {"Up_Item_Origami_01", Both(Is(eventOrigami, 2), Is(eventWord, 1)), Do(&Stage::FoldOrigami)},
         {"Up_Item_Origami_01", Otherwise, Say("お守り前の折り紙")},
         {"St08_Case", Selected("item_charm_03a"), Do(&Stage::OpenCase)},
+        {"St08_Case", Is(eventWord, 2), Say("はんこ箱（押したあと）")},
         {"St08_Case", Otherwise, Say("はんこ箱")},
     };
 }
@@ -87,6 +87,7 @@ void Stage::FollowUps() {
     St08_Handkerchief(true, false);
     Hide(st08_handkerchief_hint);
     Hide(st08_paper_hint_02);
+    ClearChain();
     if (Fire(eventLetter, 1))
         StartRoutine(CreateCharm03());
 }

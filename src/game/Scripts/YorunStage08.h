@@ -7,9 +7,28 @@
 class YorunStage08 : public YorunStage {
 public:
     void Load(Fields& fields) override;
-    void GameStart() override;
+
+    /// The water fortune's changer.
+    void St08_Input_01(int num) { Change(*st08_input_01, "write_01", num); }
+    Routine St08_Input_Clear_01();
+    void St08_Input_Faild_01() {}
+    void St08_Input_Reset_01() { ResetPuzzle(*st08_input_01); }
+    /// The finished charm, brought to the ghost.
+    Routine ClearEvent() { return ClearWith("新しいお守り（完成）使用"); }
+
+    /// The tattered charm, and her mother's, opened up.
+    void OpenCharm01();
+    Routine OpenCharm02();
+    /// The fortune's paper on the water mirror, whose writing shows and brings up a key.
+    Routine St08_WaterPaper();
+    /// The word typed on the keyboard: the ending's choice, or the way back to the desk.
+    Routine St08_Input_Clear_02();
+    Routine St08_Input_Faild_02();
+    /// The new charm, finished once its word is stamped.
+    Routine CreateCharm03();
 
 protected:
+    void WirePuzzles() override;
     TapTable Taps() override;
     TapTable TapEvents() override;
     void FollowUps() override;
@@ -21,28 +40,20 @@ protected:
     virtual void St08_Handkerchief(bool open, bool sound) { Toggle(st08_handkerchief_flip, "put_02", open, sound); }
 
 private:
-    void OpenCharm01();
     void UnfoldCharm01();
     void ReadFathersLetter();
     void ReadLetter(std::string upName, std::string textID);
     Routine CharmMother();
-    Routine OpenCharm02();
     /// One item becomes another, and for a second a view shows it happening.
     Routine Refold(std::string spent, std::string upName, std::string itemName);
     void TakeHandkerchief();
     void FloatHandkerchief();
-    Routine St08_WaterPaper();
     void FloatPaperAgain();
     void TakeKey();
     void UnlockLocker();
     void TakeOrigami();
     void FoldOrigami();
     void OpenCase();
-    Routine CreateCharm03();
-
-    Routine St08_Input_Clear_01();
-    Routine St08_Input_Clear_02();
-    Routine St08_Input_Faild_02();
 
     Ref<SceneObject> st08_case;
     Ref<SceneObject> st08_case_screen;

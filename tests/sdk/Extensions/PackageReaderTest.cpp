@@ -205,6 +205,16 @@ TEST_F(PackageReader, ReadsTextsAndBundlesFromTheHostsPackage) {
     EXPECT_THAT([] { StreamingAssetStream::ReadAllBytes(""); }, ThrowsMessage<ArgumentError>(StrEq("Empty path")));
     EXPECT_EQ(StreamingAssetStream::LoadAssetBundleAsync("bundle", 0xCBF43926).get().bytes, "123456789");
     EXPECT_THROW(StreamingAssetStream::LoadAssetBundle("bundle", 1), std::runtime_error);
+    for (const auto& lookUp : {std::function([] { StreamingAssetStream::LoadAssetBundle("Bundles/none"); }),
+                               std::function([] { StreamingAssetStream::ThrowFileNotFound("Bundles/none"); })}) {
+        try {
+            lookUp();
+            ADD_FAILURE() << "a missing file was found";
+        } catch (const FileNotFoundError& error) {
+            EXPECT_STREQ(error.what(), "File not found");
+            EXPECT_EQ(error.fileName, "Bundles/none") << "the path as the caller gave it";
+        }
+    }
 }
 
 } // namespace

@@ -42,6 +42,8 @@ public:
     void OnChangeInput(int num);
     void OnChangeCheck() { CheckOnce(changeInputs); }
     void OnChangeReset();
+    void ChangeCheck() { OnChangeCheck(); }
+    void ChangeReset() { OnChangeReset(); }
     /// Gives a piece the look of its index.
     void ChangeElement(int num) const;
 

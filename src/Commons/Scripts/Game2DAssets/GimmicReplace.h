@@ -34,6 +34,8 @@ public:
     void OnReplaceInput(int num);
     void OnReplaceCheck() { CheckOnce(replaceInputs); }
     void OnReplaceReset();
+    void ReplaceCheck() { OnReplaceCheck(); }
+    void ReplaceReset() { OnReplaceReset(); }
     /// Swaps only what two places show.
     void ReplaceElement(int prevNum, int nextNum) const;
 

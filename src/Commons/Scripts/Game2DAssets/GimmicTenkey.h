@@ -38,6 +38,8 @@ public:
     void OnTenkeyInput(int num);
     void OnTenkeyCheck();
     virtual void OnTenkeyReset();
+    void TenkeyCheck() { OnTenkeyCheck(); }
+    void TenkeyReset() { OnTenkeyReset(); }
 
     void TenkeyInteractable(bool enabled) const { SetInteractable(enabled); }
     void TenkeyActive(bool active) const { SetShown(active); }

@@ -18,6 +18,9 @@ public:
 
     /// Types one row. With `eventSkip` its tap event is not raised.
     Routine TextScrollShow(Ref<Label> label, TextParam row, bool eventSkip);
+    /// Types one part of a row onto the label, at `textSpeed` unless its tags say otherwise, and raises its gimmick
+    /// tags as it reaches them.
+    Routine TextScroll(Ref<Label> label, std::string text);
     /// Shows a row whole, unless it has a gimmick tag: that row goes on typing, so that the tag is still reached.
     void TextSkipShow(Label& label, const TextParam& row);
     /// Ends the typing of the row for good, and empties the label.
@@ -28,7 +31,6 @@ public:
     static std::vector<std::string> TextLineSplit(const TextParam& param);
 
 private:
-    Routine TextScroll(Ref<Label> label, std::string text);
     void Complete(const TextParam& row);
 
     RoutineHandle runningPart;

@@ -35,7 +35,12 @@ void UIItem::SetBox(std::size_t box, const std::string& itemName) {
 void UIItem::ItemEnable(const std::string& itemName, bool itemUse) {
     const auto box = std::ranges::find(itemBoxStates, ITEM_STATE_NONE) - itemBoxStates.begin();
     const engine::Sprite sprite = GameManager::instance->items->SpriteOf(itemName);
-    if (box == std::ssize(itemBoxStates) || !sprite)
+    if (!sprite) {
+        // A script that gives what its scene's table lacks would otherwise leave the player without it, unseen.
+        LogError("There is no item {} in this scene", itemName);
+        return;
+    }
+    if (box == std::ssize(itemBoxStates))
         return;
     useItems[box]->sprite = sprite;
     SetBox(box, itemName);

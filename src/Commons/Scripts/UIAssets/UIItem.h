@@ -19,7 +19,8 @@ public:
     void Load(Fields& fields) override;
 
     void Init();
-    /// Puts the item into the first empty box. Nothing happens if there is none, or if the item has no sprite.
+    /// Puts the item into the first empty box. Nothing happens if there is none, nor if the scene has no such item:
+    /// that is logged as an error.
     void ItemEnable(const std::string& itemName, bool itemUse);
     /// Takes the item out, which also clears any selection.
     void ItemDisable(const std::string& itemName);

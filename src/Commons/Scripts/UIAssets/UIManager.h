@@ -59,6 +59,9 @@ public:
 
     /// Leaves the screen covered.
     void Init();
+    /// Moves each bar clear of its own edge of the screen.
+    void ToolbarMargin() const;
+    static void SafeAreaMargin(const std::vector<Ref<Rect>>& headers, const std::vector<Ref<Rect>>& footers);
 
     void ChangeButtonInteract(std::string_view buttonName) const;
     void ChangeBackButton(std::string_view buttonName) const;
@@ -70,6 +73,8 @@ public:
     void InteractBack();
     void InteractClose();
     void OnTextAuto();
+    /// Reads on by itself, a row every `autoSpeed` seconds, until a press or the end of the dialogue stops it.
+    Routine TextAuto();
 
     void MoveLeft();
     void MoveRight();
@@ -90,12 +95,7 @@ protected:
     void OnCreate() override { instance = this; }
 
 private:
-    /// Moves each bar clear of its own edge of the screen.
-    void ToolbarMargin() const;
-    static void SafeAreaMargin(const std::vector<Ref<Rect>>& headers, const std::vector<Ref<Rect>>& footers);
-
     Routine InteractLimiter();
-    Routine TextAuto();
 
     bool interactLimit = false;
     RoutineHandle autoMode;

@@ -16,7 +16,13 @@ public:
 
     static bool FileExists(std::string_view path) { return Index().TryGetInfo(path).has_value(); }
     static bool DirectoryExists(std::string_view path) { return Index().DirectoryExists(path); }
-    static ReadInfo GetInfoOrThrow(std::string_view path) { return Index().GetInfoOrThrow(path); }
+    static ReadInfo GetInfoOrThrow(std::string_view path) {
+        if (std::optional<ReadInfo> info = Index().TryGetInfo(path))
+            return *info;
+        ThrowFileNotFound(path);
+    }
+    /// Raises FileNotFoundError for that path, as every read of a missing file does.
+    [[noreturn]] static void ThrowFileNotFound(std::string_view path) { throw FileNotFoundError(std::string(path)); }
     static std::vector<std::string> GetFiles(std::string_view path, std::string_view searchPattern = "",
                                              SearchOption searchOption = SearchOption::TopDirectoryOnly) {
         return Index().GetFiles(path, searchPattern, searchOption);
