@@ -2,15 +2,38 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/platform/Host.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/TransitionEffect.h"
+
+#include <fmt/format.h>
 
 namespace engine {
 
+namespace {
+
+/// Where the saved files are kept, or nothing when another copy of the game holds the folder.
+std::filesystem::path SavedUnder(const FolderLock& lock, const std::string& name = "") {
+    const std::filesystem::path& folder = Host::Get().info.dataPath;
+    return lock.IsHeldElsewhere() ? std::filesystem::path() : name.empty() ? folder : folder / name;
+}
+
+void Tell(const std::string& title, const std::string& text) {
+    Host::Get().ShowMessage(title, text + Host::Get().info.dataPath.string());
+}
+
+} // namespace
+
 Application::Application(Scenes scenes, RenderDevice& device, int width, int height)
-    : assets(Host::Get().info.contentPath), preferences(Host::Get().info.dataPath / "preferences.json"),
-      databases(Host::Get().info.dataPath), screen(width, height), renderer(device),
-      loader(std::move(scenes.components), std::move(scenes.folder)) {
+    : lock(Host::Get().info.dataPath), assets(Host::Get().info.contentPath),
+      preferences(SavedUnder(lock, "preferences.json")), databases(SavedUnder(lock)), screen(width, height),
+      renderer(device), loader(std::move(scenes.components), std::move(scenes.folder)) {
     world.emplace([this](const std::string& name) { return loader.Build(name); });
+    if (lock.IsHeldElsewhere()) {
+        Host::Get().Fail("よるんの花は、もう起動しています",
+                         "同じセーブデータで、\nもうひとつのよるんの花が動いています。\nそちらで遊んでください。\n" +
+                             Host::Get().info.dataPath.string());
+        return;
+    }
     if (!scenes.first.empty())
         world->LoadScene(scenes.first);
 }
@@ -32,17 +55,23 @@ void Application::Step(double seconds) {
     world->StepRoutines();
     world->EndFrame();
     Save();
+    TellOfSaves();
+}
 
-    const auto tell = [](const std::string& title, const std::string& text) {
-        Host::Get().ShowMessage(title, text + Host::Get().info.dataPath.string());
-    };
+void Application::TellOfSaves() {
     if ((preferences.HasFailed() || databases.HasFailed()) && !std::exchange(toldOfFailedSave, true))
-        tell("セーブできません",
+        Tell("セーブできません",
              "保存先に書きこめませんでした。\nこのまま遊べますが、\n終了すると進み具合は残りません。\n");
     // Databases are opened by the scenes that use them, so this may come to light only after the first frame.
     if ((preferences.WasLost() || databases.WasLost()) && !std::exchange(toldOfLostSave, true))
-        tell("セーブデータがこわれています",
+        Tell("セーブデータがこわれています",
              "保存されていた進み具合は\nこわれていて、読めませんでした。\nその分は、はじめからになります。\n");
+    std::string unreadable;
+    for (const UnreadableFile& file : TakeUnreadable())
+        unreadable += fmt::format("{}（{}）\n", file.path.filename().string(), file.reason);
+    if (!unreadable.empty())
+        Tell("セーブデータを読めません", unreadable + "を読めませんでした。このファイルには書きこみません。\n読めるよう"
+                                                      "にしてから、起動しなおしてください。\n");
 }
 
 void Application::SetPaused(bool value) {

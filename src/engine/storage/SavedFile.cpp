@@ -31,12 +31,22 @@ std::optional<std::string> Unsealed(const std::string& copy) {
 } // namespace
 
 bool SavedFile::Load(const std::function<bool(const std::string&)>& accept) {
+    if (path.empty())
+        return false;
     for (const auto& copy : {path, SparePath()}) {
-        const auto bytes = ReadFile(copy);
-        if (!bytes)
+        const SavedBytes read = ReadSavedFile(copy);
+        if (read.kind == SavedBytes::Kind::Absent)
             continue;
-        if (const auto content = Unsealed(*bytes); content && accept(*content)) {
-            if (copy != path || content->size() == bytes->size() || ReadFile(SparePath()) != bytes)
+        if (read.kind == SavedBytes::Kind::Unreadable) {
+            LogNotice(fmt::format("{} cannot be read, and will not be written: {}", copy.string(), read.reason));
+            NoteUnreadable({copy, read.reason});
+            unreadable = true;
+            continue;
+        }
+        const std::string& bytes = read.bytes;
+        if (const auto content = read.kind == SavedBytes::Kind::Read ? Unsealed(bytes) : std::nullopt;
+            content && accept(*content)) {
+            if (copy != path || content->size() == bytes.size() || ReadSavedFile(SparePath()).bytes != bytes)
                 Store(*content);
             lost = false;
             return true;
@@ -50,6 +60,8 @@ bool SavedFile::Load(const std::function<bool(const std::string&)>& accept) {
 }
 
 void SavedFile::Store(std::string_view bytes) {
+    if (path.empty() || unreadable)
+        return;
     try {
         const std::string sealed = Sealed(bytes);
         WriteFileAtomically(path, sealed);
