@@ -244,12 +244,13 @@ const Case CASES[] = {
          [](const fs::path& data) {
              EXPECT_THAT(engine::ReadFile(data / SDK_FILE).value_or(""), testing::HasSubstr(R"("later","Value":5)"));
          }},
-    UnusableSdkFile("SdkFileThatIsAFolder", [](const fs::path& file) { fs::create_directory(file); },
-                    fs::file_type::directory),
-    UnusableSdkFile("SdkFileThatIsAPipe", [](const fs::path& file) { mkfifo(file.c_str(), 0600); },
-                    fs::file_type::fifo),
-    UnusableSdkFile("SdkFileThatLeadsToADevice", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
-                    fs::file_type::symlink),
+    UnusableSdkFile(
+        "SdkFileThatIsAFolder", [](const fs::path& file) { fs::create_directory(file); }, fs::file_type::directory),
+    UnusableSdkFile(
+        "SdkFileThatIsAPipe", [](const fs::path& file) { mkfifo(file.c_str(), 0600); }, fs::file_type::fifo),
+    UnusableSdkFile(
+        "SdkFileThatLeadsToADevice", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+        fs::file_type::symlink),
 };
 
 struct DamagedData : testing::TestWithParam<Case> {
@@ -264,7 +265,8 @@ struct DamagedData : testing::TestWithParam<Case> {
 
     /// The game in a process of its own, as another user if `otherUser`, told to settle and show its state.
     Seen StartElsewhere(bool otherUser) {
-        const std::string user = otherUser && geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+        const std::string user =
+            otherUser && geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
         const std::string command = fmt::format("printf 'settle\\nwait 3\\nstate\\n' | {}'{}' --data '{}' 2>&1", user,
                                                 YORUN_PLAYTEST, data.string());
         std::string output;
@@ -299,9 +301,11 @@ TEST_P(DamagedData, NothingEarnedIsLost) {
         Start();
         const auto player = Start();
         engine::Preferences::Get().SetInt(CLEAR, 1);
-        engine::DatabaseFiles::Get().Open("progress.db").Run("UPDATE ProgressDataSource SET is_hint = 1, is_answer = 1 "
-                                                             "WHERE hint_no = (SELECT hint_no FROM ProgressDataSource "
-                                                             "ORDER BY id LIMIT 1)");
+        engine::DatabaseFiles::Get()
+            .Open("progress.db")
+            .Run("UPDATE ProgressDataSource SET is_hint = 1, is_answer = 1 "
+                 "WHERE hint_no = (SELECT hint_no FROM ProgressDataSource "
+                 "ORDER BY id LIMIT 1)");
         launchesBefore = XPlayerPrefs::GetInt(LAUNCHES);
         ASSERT_GT(launchesBefore, 1);
     }
