@@ -6,6 +6,8 @@
 #include "engine/ui/TransitionEffect.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <map>
 
 namespace engine {
 
@@ -66,12 +68,15 @@ void Application::TellOfSaves() {
     if ((preferences.WasLost() || databases.WasLost()) && !std::exchange(toldOfLostSave, true))
         Tell("セーブデータがこわれています",
              "保存されていた進み具合は\nこわれていて、読めませんでした。\nその分は、はじめからになります。\n");
-    std::string unreadable;
+    // By reason, as files that cannot be read are mostly so for the same one.
+    std::map<std::string, std::vector<std::string>> unreadable;
     for (const UnreadableFile& file : TakeUnreadable())
-        unreadable += fmt::format("{}（{}）\n", file.path.filename().string(), file.reason);
-    if (!unreadable.empty())
-        Tell("セーブデータを読めません", unreadable + "を読めませんでした。このファイルには書きこみません。\n読めるよう"
-                                                      "にしてから、起動しなおしてください。\n");
+        unreadable[file.reason].push_back(file.path.filename().string());
+    for (const auto& [reason, names] : unreadable)
+        Tell("セーブデータを読めません",
+             fmt::format(
+                 "{}\n（{}）\nこのファイルはそのままにしてあります。\n読めるようにして起動しなおしてください。\n",
+                 fmt::join(names, "、"), reason));
 }
 
 void Application::SetPaused(bool value) {

@@ -114,26 +114,30 @@ void PlantLinks(const fs::path& data) {
         fs::create_symlink(data.parent_path() / "victim", data / (file + std::string(".tmp")));
 }
 
-void MakeUnreadable(const fs::path& data, std::initializer_list<const char*> files) {
-    // Another user must reach the folder and may write it: so only the files' own modes keep it out.
-    fs::permissions(data.parent_path(), fs::perms::all);
-    fs::permissions(data, fs::perms::all);
-    for (const char* file : files) {
-        fs::permissions(data / file, fs::perms::none);
-        fs::permissions(data / (file + std::string(".bak")), fs::perms::none);
-    }
-}
-
-/// Checks that the files were left as they were, and makes them readable again.
-std::function<void(const fs::path&)> Untouched(std::vector<std::string> files) {
-    return [files](const fs::path& data) {
-        for (const std::string& name : files)
-            for (const fs::path& file : {data / name, data / (name + ".bak")}) {
-                EXPECT_EQ(fs::status(file).permissions(), fs::perms::none) << file;
-                fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-                EXPECT_THAT(engine::ReadFile(file).value_or(""), testing::HasSubstr("// crc32 ")) << file;
-            }
-    };
+/// Files that this user may not read, and `missing` taken away: the launch says so, and leaves them as they were.
+Case UnreadableFiles(const char* name, std::vector<std::string> files, const char* missing = nullptr) {
+    return {.name = name,
+            .damage =
+                [files, missing](const fs::path& data) {
+                    if (missing)
+                        fs::remove(data / missing);
+                    // Another user must reach the folder and may write it: so only the files' modes keep it out.
+                    fs::permissions(data.parent_path(), fs::perms::all);
+                    fs::permissions(data, fs::perms::all);
+                    for (const std::string& file : files)
+                        fs::permissions(data / file, fs::perms::none);
+                },
+            .launch = Launch::AsAnotherUser,
+            .notice = UNREADABLE,
+            .after =
+                [files](const fs::path& data) {
+                    for (const std::string& file : files) {
+                        EXPECT_EQ(fs::status(data / file).permissions(), fs::perms::none) << file;
+                        fs::permissions(data / file, fs::perms::owner_read | fs::perms::owner_write);
+                        EXPECT_THAT(engine::ReadFile(data / file).value_or(""), testing::HasSubstr("// crc32 "))
+                            << file;
+                    }
+                }};
 }
 
 /// The SDK's file made into something that is not a file: it stays so, and is put right afterwards.
@@ -163,16 +167,10 @@ const Case CASES[] = {
          },
      .keepsLaunches = false},
     {.name = "DeepPreferences", .damage = [](const fs::path& data) { Write(data / "preferences.json", DeepJson()); }},
-    {.name = "UnreadablePreferences",
-     .damage = [](const fs::path& data) { MakeUnreadable(data, {"preferences.json"}); },
-     .launch = Launch::AsAnotherUser,
-     .notice = UNREADABLE,
-     .after = Untouched({"preferences.json"})},
-    {.name = "UnreadableDatabase",
-     .damage = [](const fs::path& data) { MakeUnreadable(data, {"progress.db"}); },
-     .launch = Launch::AsAnotherUser,
-     .notice = UNREADABLE,
-     .after = Untouched({"progress.db"})},
+    UnreadableFiles("UnreadablePreferences", {"preferences.json", "preferences.json.bak"}),
+    UnreadableFiles("UnreadableDatabase", {"progress.db", "progress.db.bak"}),
+    // The good copy would be written to both places, were the other not looked at first.
+    UnreadableFiles("UnreadableSpareCopies", {"preferences.json.bak", "progress.db.bak"}, "preferences.json"),
     {.name = "SecondCopy", .damage = [](const fs::path&) {}, .launch = Launch::BesideAnother, .notice = RUNNING},
     {.name = "DatabaseOfAnotherLayout",
      .damage =

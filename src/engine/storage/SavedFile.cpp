@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <zlib.h>
 
 namespace engine {
@@ -33,20 +34,28 @@ std::optional<std::string> Unsealed(const std::string& copy) {
 bool SavedFile::Load(const std::function<bool(const std::string&)>& accept) {
     if (path.empty())
         return false;
-    for (const auto& copy : {path, SparePath()}) {
-        const SavedBytes read = ReadSavedFile(copy);
-        if (read.kind == SavedBytes::Kind::Absent)
-            continue;
-        if (read.kind == SavedBytes::Kind::Unreadable) {
-            LogNotice(fmt::format("{} cannot be read, and will not be written: {}", copy.string(), read.reason));
-            NoteUnreadable({copy, read.reason});
-            unreadable = true;
-            continue;
+    const auto read = [this](const std::filesystem::path& copy) {
+        SavedBytes found = ReadSavedFile(copy);
+        if (found.kind == SavedBytes::Kind::Unreadable) {
+            LogNotice(fmt::format("{} cannot be read, and will not be written: {}", copy.string(), found.reason));
+            // The player hears of the file once, whichever copies it is.
+            if (!std::exchange(unreadable, true))
+                NoteUnreadable({copy, found.reason});
         }
-        const std::string& bytes = read.bytes;
-        if (const auto content = read.kind == SavedBytes::Kind::Read ? Unsealed(bytes) : std::nullopt;
+        return found;
+    };
+    for (const auto& copy : {path, SparePath()}) {
+        const SavedBytes found = read(copy);
+        if (found.kind == SavedBytes::Kind::Absent || found.kind == SavedBytes::Kind::Unreadable)
+            continue;
+        const std::string& bytes = found.bytes;
+        if (const auto content = found.kind == SavedBytes::Kind::Read ? Unsealed(bytes) : std::nullopt;
             content && accept(*content)) {
-            if (copy != path || content->size() == bytes.size() || ReadSavedFile(SparePath()).bytes != bytes)
+            // The spare copy is mended unless it is already the same, and read first: one that cannot be read is
+            // left alone.
+            const bool spareIsSame =
+                copy == path && read(SparePath()).bytes == bytes && content->size() != bytes.size();
+            if (!spareIsSame)
                 Store(*content);
             lost = false;
             return true;
