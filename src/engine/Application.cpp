@@ -2,14 +2,33 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/platform/Host.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/TransitionEffect.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <map>
 
 namespace engine {
 
+namespace {
+
+/// Where the saved files are kept, or nothing when another copy of the game holds the folder.
+std::filesystem::path SavedUnder(const FolderLock& lock, const std::string& name = "") {
+    const std::filesystem::path& folder = Host::Get().info.dataPath;
+    return lock.IsHeldElsewhere() ? std::filesystem::path() : name.empty() ? folder : folder / name;
+}
+
+void Tell(const std::string& title, const std::string& text) {
+    Host::Get().ShowMessage(title, text + Host::Get().info.dataPath.string());
+}
+
+} // namespace
+
 Application::Application(Scenes scenes, RenderDevice& device, int width, int height)
-    : assets(Host::Get().info.contentPath), preferences(Host::Get().info.dataPath / "preferences.json"),
-      databases(Host::Get().info.dataPath), screen(width, height), renderer(device),
-      loader(std::move(scenes.components), scenes.folder) {
+    : lock(Host::Get().info.dataPath), assets(Host::Get().info.contentPath),
+      preferences(SavedUnder(lock, "preferences.json")), databases(SavedUnder(lock)), screen(width, height),
+      renderer(device), loader(std::move(scenes.components), scenes.folder) {
     // A scene that cannot be built is the game's own content damaged: the player is told, and the run ends.
     world.emplace(
         [this, folder = std::move(scenes.folder), runsScene = std::move(scenes.runsScene)](const std::string& name) {
@@ -24,6 +43,12 @@ Application::Application(Scenes scenes, RenderDevice& device, int width, int hei
                 throw;
             }
         });
+    if (lock.IsHeldElsewhere()) {
+        Host::Get().Fail("よるんの花は、もう起動しています",
+                         "同じセーブデータで、\nもうひとつのよるんの花が動いています。\nそちらで遊んでください。\n" +
+                             Host::Get().info.dataPath.string());
+        return;
+    }
     if (!scenes.first.empty())
         world->LoadScene(scenes.first);
 }
@@ -45,17 +70,26 @@ void Application::Step(double seconds) {
     world->StepRoutines();
     world->EndFrame();
     Save();
+    TellOfSaves();
+}
 
-    const auto tell = [](const std::string& title, const std::string& text) {
-        Host::Get().ShowMessage(title, text + Host::Get().info.dataPath.string());
-    };
+void Application::TellOfSaves() {
     if ((preferences.HasFailed() || databases.HasFailed()) && !std::exchange(toldOfFailedSave, true))
-        tell("セーブできません",
+        Tell("セーブできません",
              "保存先に書きこめませんでした。\nこのまま遊べますが、\n終了すると進み具合は残りません。\n");
     // Databases are opened by the scenes that use them, so this may come to light only after the first frame.
     if ((preferences.WasLost() || databases.WasLost()) && !std::exchange(toldOfLostSave, true))
-        tell("セーブデータがこわれています",
+        Tell("セーブデータがこわれています",
              "保存されていた進み具合は\nこわれていて、読めませんでした。\nその分は、はじめからになります。\n");
+    // By reason, as files that cannot be read are mostly so for the same one.
+    std::map<std::string, std::vector<std::string>> unreadable;
+    for (const UnreadableFile& file : TakeUnreadable())
+        unreadable[file.reason].push_back(file.path.filename().string());
+    for (const auto& [reason, names] : unreadable)
+        Tell("セーブデータを読めません",
+             fmt::format(
+                 "{}\n（{}）\nこのファイルはそのままにしてあります。\n読めるようにして起動しなおしてください。\n",
+                 fmt::join(names, "、"), reason));
 }
 
 void Application::SetPaused(bool value) {

@@ -9,6 +9,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/DatabaseFile.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Overlay.h"
 
@@ -28,7 +29,8 @@ struct Scenes {
 
 /// One run of the engine, from launch to quit. It owns the engine's services and knows the order of a frame; whoever
 /// owns it supplies the time and the pointer's events. The machine's services (Host, Http, JavaBridge, AudioDevice
-/// and Font) must outlive it.
+/// and Font) must outlive it. One at a time uses a data folder: a second one on the same folder, in this process or
+/// another, says that the game is already running, touches no saved file and loads no scene.
 class Application {
 public:
     Application(Scenes scenes, RenderDevice& device, int width, int height);
@@ -55,7 +57,10 @@ public:
 
 private:
     void Save();
+    void TellOfSaves();
 
+    /// Before the saved files: a second copy of the game reads and writes none of them.
+    FolderLock lock;
     Clock clock;
     Assets assets;
     Preferences preferences;

@@ -7,6 +7,8 @@
 #include "library/MainController.h"
 #include "library/db/Records.h"
 
+#include <fmt/ranges.h>
+
 namespace {
 
 struct Table {
@@ -31,12 +33,15 @@ void BootController::OnCreate() {
 }
 
 void BootController::OnStart() {
-    const bool hasTables =
-        std::ranges::all_of(TABLES, [&](const Table& table) { return dbManager->HasTable(table.name); });
-    if (isSyokaikidouString == "NO" && hasTables)
-        GameStart();
-    else
-        StartRoutine(DbSetup());
+    const bool sound = dbManager->HasTableOf<SaveDataSource>() && dbManager->HasTableOf<ObjectDataSource>() &&
+                       dbManager->HasTableOf<ProgressDataSource>();
+    if (isSyokaikidouString == "NO" && sound)
+        return GameStart();
+    // Tables of another layout, as another program or version might leave, make a damaged database: every stage
+    // would fail on them. The import builds them anew.
+    if (!sound && std::ranges::any_of(TABLES, [&](const Table& table) { return dbManager->HasTable(table.name); }))
+        dbManager->SetAside();
+    StartRoutine(DbSetup());
 }
 
 Routine BootController::DbSetup() {
@@ -78,10 +83,18 @@ void BootController::CSVLoaded(const std::string& csvtext, const std::string& sh
 }
 
 void BootController::Import() {
+    // The unlocks that the old table holds are kept, as far as its columns tell them.
+    const std::vector<std::string> columns = dbManager->ColumnsOf(ProgressDataSource::TABLE);
+    const auto has = [&](std::string_view column) { return std::ranges::find(columns, column) != columns.end(); };
+    std::vector<std::string> unlocks;
+    for (const char* column : {"is_hint", "is_answer"})
+        if (has(column))
+            unlocks.emplace_back(column);
     std::vector<ProgressDataSource> earned;
-    if (dbManager->HasTable(ProgressDataSource::TABLE))
-        earned = dbManager->Query<ProgressDataSource>(
-            "SELECT hint_no, is_hint, is_answer FROM ProgressDataSource WHERE is_hint = 1 OR is_answer = 1");
+    if (has("hint_no") && !unlocks.empty())
+        earned =
+            dbManager->Query<ProgressDataSource>(fmt::format("SELECT hint_no, {} FROM ProgressDataSource WHERE {} = 1",
+                                                             fmt::join(unlocks, ", "), fmt::join(unlocks, " = 1 OR ")));
 
     for (const Table& table : TABLES)
         dbManager->Execute(fmt::format("DROP TABLE IF EXISTS {}", table.name));
@@ -94,9 +107,12 @@ void BootController::Import() {
         httpcsvloader->ViewCSV(sheets.at(table.sheet), table.name);
     }
 
-    for (const ProgressDataSource& step : earned)
-        dbManager->Execute("UPDATE ProgressDataSource SET is_hint = ?, is_answer = ? WHERE hint_no = ?",
-                           {step.is_hint, step.is_answer, step.hint_no});
+    for (const ProgressDataSource& step : earned) {
+        if (step.is_hint == ProgressDataSource::UNLOCKED)
+            dbManager->Execute("UPDATE ProgressDataSource SET is_hint = 1 WHERE hint_no = ?", {step.hint_no});
+        if (step.is_answer == ProgressDataSource::UNLOCKED)
+            dbManager->Execute("UPDATE ProgressDataSource SET is_answer = 1 WHERE hint_no = ?", {step.hint_no});
+    }
 }
 
 void BootController::GameStart() {

@@ -4,6 +4,8 @@
 #include "sdk/Save/XPlayerPrefsSaveModel.h"
 
 #include <cmath>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace com::mirvok::orvanes {
 namespace {
@@ -110,15 +112,19 @@ TEST_F(SaveStore, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
     const auto old = ReadFile(file);
     Infos();
 
-    const std::filesystem::path obstacle = file.string() + ".tmp";
-    create_directory(obstacle);
+    // A disk that takes no more than a few bytes of a file; the engine's preferences fail with it.
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit small{.rlim_cur = 16, .rlim_max = unlimited.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
     XPlayerPrefs::SetInt("n", 2);
     XPlayerPrefs::Save();
-    EXPECT_THAT(app.Warnings(), ElementsAre(testing::HasSubstr("xplayerprefs.sav is not being saved")));
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    EXPECT_THAT(app.Warnings(), Contains(testing::HasSubstr("xplayerprefs.sav is not being saved")));
     EXPECT_THAT(Infos(), IsEmpty());
     EXPECT_EQ(ReadFile(file), old);
 
-    remove(obstacle);
     XPlayerPrefs::Save();
     EXPECT_EQ(LoadFrom(*ReadFile(file)).GetInt("n", 0), 2);
 }

@@ -1,4 +1,5 @@
 #include "engine/graphics/Screen.h"
+#include "engine/storage/DatabaseFile.h"
 #include "engine/storage/Files.h"
 #include "playtest/Interpreter.h"
 
@@ -104,6 +105,18 @@ TEST_F(Playtest, AScriptStopsAtItsFirstFailureAndSaysWhere) {
 
     const auto circle = Write("circle.play", "include circle.play");
     EXPECT_THAT([&] { interpreter.RunScript(circle); }, ThrowsMessage<std::runtime_error>(HasSubstr("circle")));
+}
+
+TEST(PlaytestOnTheGame, AStateThatCannotBeLookedAtIsStillAnswered) {
+    Player player(playtest::Setup{.scene = "Stage01"});
+    engine::DatabaseFiles::Get().Open("progress.db").Run("DROP TABLE ProgressDataSource");
+    std::istringstream in("state\nsettle\n");
+    std::ostringstream out;
+    Interpreter(player, out).RunInteractively(in);
+    // One answer for each command, the first saying why it could not look.
+    const std::string answers = out.str();
+    EXPECT_EQ(std::ranges::count(answers, '\n'), 2) << answers;
+    EXPECT_THAT(answers, testing::StartsWith(R"({"ok":false,"error":"no such table: ProgressDataSource)"));
 }
 
 } // namespace

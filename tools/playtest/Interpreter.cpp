@@ -112,15 +112,20 @@ void Interpreter::RunLine(const std::string& line) {
         }
     };
     attempt([&, &command = command, &rest = rest] { Execute(command, rest); });
+    // Looking may fail too, as when the game's database is broken; the answer then says so instead.
+    Json state;
+    if (command == "state")
+        attempt([&] {
+            state = ToJson(player.Look());
+            player.ForgetSounds();
+        });
     attempt([&] { player.CheckLog(); });
 
     Json answer{{"ok", failure.empty()}};
     if (!failure.empty())
         answer["error"] = failure;
-    if (command == "state") {
-        answer.update(ToJson(player.Look()));
-        player.ForgetSounds();
-    }
+    if (state.is_object())
+        answer.update(state);
     if (includeDepth == 0)
         answers << Dump(answer) << std::endl;
     if (!failure.empty())

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fmt/format.h>
 
@@ -13,6 +14,20 @@ void Database::Load(Fields& fields) {
 
 bool Database::HasTable(const std::string& name) {
     return !Run("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", {name}).empty();
+}
+
+std::vector<std::string> Database::ColumnsOf(const std::string& table) {
+    std::vector<std::string> names;
+    for (const SqlRow& column : Run("SELECT name FROM pragma_table_info(?)", {table}))
+        names.push_back(column.at("name"));
+    return names;
+}
+
+bool Database::HasColumns(const std::string& table, const Columns& columns) {
+    const std::vector<std::string> present = ColumnsOf(table);
+    return !present.empty() && std::ranges::all_of(columns, [&](const auto& column) {
+        return std::ranges::find(present, column.first) != present.end();
+    });
 }
 
 void Database::Transaction(const std::function<void()>& work) {
@@ -29,6 +44,10 @@ void Database::Transaction(const std::function<void()>& work) {
 
 void Database::Save() {
     DatabaseFiles::Get().Open(file).Save();
+}
+
+void Database::SetAside() {
+    DatabaseFiles::Get().Open(file).SetAside();
 }
 
 std::vector<SqlRow> Database::Run(const std::string& sql, const std::vector<SqlValue>& values) {

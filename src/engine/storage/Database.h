@@ -35,6 +35,14 @@ public:
         CreateTable(Record::TABLE, record.Columns());
     }
     bool HasTable(const std::string& name);
+    /// Whether the table exists with every column of the record, whatever else it holds.
+    template <class Record>
+    bool HasTableOf() {
+        Record record;
+        return HasColumns(Record::TABLE, record.Columns());
+    }
+    /// The columns that the table has, in order; none if there is no such table.
+    std::vector<std::string> ColumnsOf(const std::string& table);
 
     /// Runs a statement with the values bound to its `?` in order.
     void Execute(const std::string& sql, const std::vector<SqlValue>& values = {}) { Run(sql, values); }
@@ -53,10 +61,14 @@ public:
 
     /// Writes the database now, without waiting for the end of the frame.
     void Save();
+    /// Keeps a copy of the file as it is now, ending in ".damaged", for one whose tables are not what they should be,
+    /// and tells the player that what it held is lost.
+    void SetAside();
 
 private:
     std::vector<SqlRow> Run(const std::string& sql, const std::vector<SqlValue>& values = {});
     void CreateTable(std::string_view name, const Columns& columns);
+    bool HasColumns(const std::string& table, const Columns& columns);
     static void Fill(const Columns& columns, const SqlRow& row);
 };
 

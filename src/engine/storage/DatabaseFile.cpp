@@ -1,8 +1,12 @@
 #include "engine/storage/DatabaseFile.h"
 
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+
 #include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -24,7 +28,8 @@ SqlRow ReadRow(sqlite3_stmt* statement) {
 
 } // namespace
 
-DatabaseFile::DatabaseFile(std::filesystem::path path) : file(std::move(path)), connection(nullptr, sqlite3_close) {
+DatabaseFile::DatabaseFile(std::filesystem::path path)
+    : path(path), file(std::move(path)), connection(nullptr, sqlite3_close) {
     if (!file.Load([this](const std::string& bytes) { return Adopt(bytes); }))
         OpenEmpty();
 }
@@ -88,19 +93,37 @@ std::vector<SqlRow> DatabaseFile::Run(const std::string& sql, const std::vector<
     return rows;
 }
 
-void DatabaseFile::Save() {
-    if (!changed || !sqlite3_get_autocommit(connection.get()))
-        return;
+std::optional<std::string> DatabaseFile::Image() {
     sqlite3_int64 size = 0;
     const std::unique_ptr<void, void (*)(void*)> image(sqlite3_serialize(connection.get(), "main", &size, 0),
                                                        sqlite3_free);
-    if (image)
-        file.Store({static_cast<const char*>(image.get()), static_cast<std::size_t>(size)});
+    if (!image)
+        return std::nullopt;
+    return std::string(static_cast<const char*>(image.get()), static_cast<std::size_t>(size));
+}
+
+void DatabaseFile::Save() {
+    if (!changed || !sqlite3_get_autocommit(connection.get()))
+        return;
+    if (const auto image = Image())
+        file.Store(*image);
     changed = false;
 }
 
+void DatabaseFile::SetAside() {
+    setAside = true;
+    LogNotice(path.string() + " does not hold what the game needs, and has been set aside");
+    if (const auto image = Image(); image && !path.empty() && !file.IsUnreadable()) {
+        try {
+            WriteFileAtomically(path.string() + ".damaged", *image, Durability::Cached);
+        } catch (const std::system_error&) {
+            // The copy is a courtesy; a folder that cannot be written is reported when the rebuilt one is saved.
+        }
+    }
+}
+
 DatabaseFile& DatabaseFiles::Open(const std::string& name) {
-    return files.try_emplace(name, folder / name).first->second;
+    return files.try_emplace(name, folder.empty() ? folder : folder / name).first->second;
 }
 
 void DatabaseFiles::Save() {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -38,19 +39,28 @@ public:
 
     /// Writes the database if it has changed and no transaction is open.
     void Save();
+    /// Keeps a copy of the database as it is now beside the file, ending in ".damaged", and counts what it held as
+    /// lost: for a file that reads well but does not hold what its users need.
+    void SetAside();
     bool HasFailed() const { return file.HasFailed(); }
-    bool WasLost() const { return file.WasLost(); }
+    bool WasLost() const { return file.WasLost() || setAside; }
 
 private:
     void OpenEmpty();
     bool Adopt(const std::string& bytes);
 
+    /// The database as it would be saved, or nothing if SQLite cannot make it.
+    std::optional<std::string> Image();
+
+    std::filesystem::path path;
     SavedFile file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
     bool changed = false;
+    bool setAside = false;
 };
 
-/// The databases of the data folder. Each is opened on first use and stays open from scene to scene.
+/// The databases of the data folder. Each is opened on first use and stays open from scene to scene. With no folder
+/// they are kept in memory only.
 class DatabaseFiles : public Service<DatabaseFiles> {
 public:
     explicit DatabaseFiles(std::filesystem::path folder) : folder(std::move(folder)) {}

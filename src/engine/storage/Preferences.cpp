@@ -1,6 +1,9 @@
 #include "engine/storage/Preferences.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/storage/Json.h"
+
+#include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -41,22 +44,47 @@ void Preferences::Save() {
     if (!std::exchange(changed, false))
         return;
     auto document = nlohmann::json::object();
-    for (const auto& entry : entries)
-        std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
+    for (const auto& [key, entry] : entries)
+        std::visit(
+            [&]<class T>(const T& value) {
+                if constexpr (std::is_same_v<T, Verbatim>)
+                    document[key] = nlohmann::json::parse(value.json);
+                else
+                    document[key] = value;
+            },
+            entry);
     file.Store(document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
 }
 
+namespace {
+
+bool FitsInt(const nlohmann::json& value) {
+    constexpr auto LEAST = std::numeric_limits<int>::min();
+    constexpr auto MOST = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= MOST;
+    return value.is_number_integer() && value.get<std::int64_t>() >= LEAST && value.get<std::int64_t>() <= MOST;
+}
+
+bool FitsFloat(const nlohmann::json& value) {
+    return value.is_number_float() && std::isfinite(static_cast<float>(value.get<double>()));
+}
+
+} // namespace
+
 bool Preferences::Parse(const std::string& text) {
-    const auto document = nlohmann::json::parse(text, nullptr, false);
+    const auto document = ParseJson(text);
     if (!document.is_object())
         return false;
     for (const auto& [key, value] : document.items()) {
-        if (value.is_number_integer())
+        if (FitsInt(value))
             entries[key] = value.get<int>();
-        else if (value.is_number_float())
+        else if (FitsFloat(value))
             entries[key] = value.get<float>();
         else if (value.is_string())
             entries[key] = value.get<std::string>();
+        else
+            entries[key] = Verbatim{value.dump()};
     }
     return true;
 }

@@ -11,9 +11,11 @@
 namespace engine {
 
 /// Small values that outlive the run, by key. A change is on disk by the end of its frame. Reading a key that is
-/// missing, or that holds another type, gives the fallback.
+/// missing, or that holds another type, gives the fallback. Values of kinds that the game does not use, such as true,
+/// a list or a number too large for an int, are kept as they were.
 class Preferences : public Service<Preferences> {
 public:
+    /// An empty path keeps them in memory only.
     explicit Preferences(std::filesystem::path path);
 
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -35,7 +37,12 @@ public:
     bool WasLost() const { return file.WasLost(); }
 
 private:
-    using Entry = std::variant<int, float, std::string>;
+    /// A value of a kind that the game does not use, as the JSON text that held it.
+    struct Verbatim {
+        std::string json;
+        bool operator==(const Verbatim&) const = default;
+    };
+    using Entry = std::variant<int, float, std::string, Verbatim>;
 
     template <class T>
     T Read(std::string_view key, T fallback) const;

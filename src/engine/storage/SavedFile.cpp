@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <zlib.h>
 
 namespace engine {
@@ -31,12 +32,30 @@ std::optional<std::string> Unsealed(const std::string& copy) {
 } // namespace
 
 bool SavedFile::Load(const std::function<bool(const std::string&)>& accept) {
+    if (path.empty())
+        return false;
+    const auto read = [this](const std::filesystem::path& copy) {
+        SavedBytes found = ReadSavedFile(copy);
+        if (found.kind == SavedBytes::Kind::Unreadable) {
+            LogNotice(fmt::format("{} cannot be read, and will not be written: {}", copy.string(), found.reason));
+            // The player hears of the file once, whichever copies it is.
+            if (!std::exchange(unreadable, true))
+                NoteUnreadable({copy, found.reason});
+        }
+        return found;
+    };
     for (const auto& copy : {path, SparePath()}) {
-        const auto bytes = ReadFile(copy);
-        if (!bytes)
+        const SavedBytes found = read(copy);
+        if (found.kind == SavedBytes::Kind::Absent || found.kind == SavedBytes::Kind::Unreadable)
             continue;
-        if (const auto content = Unsealed(*bytes); content && accept(*content)) {
-            if (copy != path || content->size() == bytes->size() || ReadFile(SparePath()) != bytes)
+        const std::string& bytes = found.bytes;
+        if (const auto content = found.kind == SavedBytes::Kind::Read ? Unsealed(bytes) : std::nullopt;
+            content && accept(*content)) {
+            // The spare copy is mended unless it is already the same, and read first: one that cannot be read is
+            // left alone.
+            const bool spareIsSame =
+                copy == path && read(SparePath()).bytes == bytes && content->size() != bytes.size();
+            if (!spareIsSame)
                 Store(*content);
             lost = false;
             return true;
@@ -50,6 +69,8 @@ bool SavedFile::Load(const std::function<bool(const std::string&)>& accept) {
 }
 
 void SavedFile::Store(std::string_view bytes) {
+    if (path.empty() || unreadable)
+        return;
     try {
         const std::string sealed = Sealed(bytes);
         WriteFileAtomically(path, sealed);

@@ -28,6 +28,10 @@ std::string EncodeUtf8(std::u32string_view characters) {
     return text;
 }
 
+bool IsUtf8(std::string_view text) {
+    return utf8::is_valid(text.begin(), text.end());
+}
+
 std::size_t CountCharacters(std::string_view text) {
     return DecodeUtf8(text).size();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/Json.h"
 #include "sdk/Framework/Base64.h"
 
 #include <nlohmann/json.hpp>
@@ -27,10 +28,13 @@ public:
         return "";
     }
 
-    /// Raises if the text is no JSON, or no T.
+    /// Raises if the text is no JSON, or no T. Nesting deeper than any that the SDK writes raises a parse error.
     template <class T>
     static T JsonDeserialize(std::string_view json) {
-        return nlohmann::json::parse(TrimByteOrderMarks(json)).get<T>();
+        const nlohmann::json document = engine::ParseJson(TrimByteOrderMarks(json));
+        if (document.is_discarded())
+            throw nlohmann::json::parse_error::create(101, 0, "no JSON, or nested too deep", nullptr);
+        return document.get<T>();
     }
 
     /// Nothing when anything fails.

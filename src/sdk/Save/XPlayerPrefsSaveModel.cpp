@@ -2,10 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Utf8.h"
 #include "sdk/Framework/Base64.h"
 #include "sdk/Save/SaveContainer.h"
 
+#include <fmt/format.h>
 #include <system_error>
 
 namespace com::mirvok::orvanes {
@@ -31,16 +34,18 @@ void XPlayerPrefsSaveModel::DeleteAll() {
 void XPlayerPrefsSaveModel::LoadFromData(const std::filesystem::path& path, const std::string& fileName) {
     isChanged = true;
     const std::filesystem::path file = path / fileName;
-    if (std::error_code unreachable; !exists(file, unreachable) && !unreachable)
+    const SavedBytes read = ReadSavedFile(file);
+    if (read.kind == SavedBytes::Kind::Absent)
         return;
+    if (read.kind == SavedBytes::Kind::Unreadable) {
+        LogNotice(fmt::format("{} cannot be read, and will not be written: {}", file.string(), read.reason));
+        NoteUnreadable({file, read.reason});
+        isUnusable = true;
+    }
 
     bool sound = false;
-    RunGuarded(fileName, [&] {
-        const auto bytes = ReadFile(file);
-        if (!bytes)
-            throw std::runtime_error("the save cannot be read");
-        sound = TakeOver(*bytes);
-    });
+    if (read.kind == SavedBytes::Kind::Read)
+        RunGuarded(fileName, [&] { sound = TakeOver(read.bytes); });
     if (!sound) {
         isLoaded = true;
         LoadFromBackup(fileName);
@@ -55,11 +60,18 @@ void XPlayerPrefsSaveModel::LoadFromBackup(const std::string& fileName) {
     }
 }
 
+void XPlayerPrefsSaveModel::RequireUtf8(std::string_view text) {
+    if (!IsUtf8(text))
+        throw std::invalid_argument("the save store takes only UTF-8 text");
+}
+
 bool XPlayerPrefsSaveModel::TakeOver(std::string_view container) {
     const auto payload = UnpackContainer(container);
-    if (payload)
-        static_cast<SavePools&>(*this) = ReadPayload(*payload);
-    return payload.has_value();
+    // Deeper than the store ever writes: damage, whatever its checksum says.
+    if (!payload || NestsTooDeep(*payload))
+        return false;
+    static_cast<SavePools&>(*this) = ReadPayload(*payload);
+    return true;
 }
 
 void XPlayerPrefsSaveModel::Save(const std::filesystem::path& path, const std::string& fileName,
@@ -72,6 +84,12 @@ void XPlayerPrefsSaveModel::Save(const std::filesystem::path& path, const std::s
             const std::string container = PackContainer(payload);
             Preferences::Get().SetString(fileName + BK_SUFFIX, ToBase64(container));
             Preferences::Get().Save();
+            if (isUnusable) {
+                // The player has been told of the file; the backup keeps the values meanwhile.
+                lastCrc = crc;
+                isChanged = false;
+                return;
+            }
             try {
                 WriteFileAtomically(path / fileName, container);
             } catch (const std::system_error& error) {

@@ -41,7 +41,9 @@ public:
     /// Despite its name: whether a load has met a damaged file.
     bool IsLoaded() const { return isLoaded; }
 
-    /// Without a file there is nothing to load, and the backup is left alone.
+    /// Without a file there is nothing to load, and the backup is left alone. A file that is there but cannot be read,
+    /// such as a folder, a pipe or one of another owner, is noted for the player and never written; the backup stands
+    /// in for it. One far larger than any that the store writes is damaged, and is not read.
     void LoadFromData(const std::filesystem::path& path, const std::string& fileName);
     /// Does nothing unless something was set since the last save. `onComplete` runs once the file holds the values; a
     /// failure is logged instead, and the next save tries again. A disk that refuses the file is a notice, not an
@@ -49,8 +51,12 @@ public:
     void Save(const std::filesystem::path& path, const std::string& fileName, const std::function<void()>& onComplete);
 
 private:
+    /// Raises, and stores nothing, for a key or a text that is not UTF-8, which no save could hold.
     template <class T>
     void Set(SavePool<SaveRecord<T>>& pool, const std::string& key, const T& value) {
+        RequireUtf8(key);
+        if constexpr (std::is_same_v<T, std::string>)
+            RequireUtf8(value);
         isChanged = true;
         pool.try_emplace(key, SaveRecord<T>{key}).first->second.Value = value;
     }
@@ -61,12 +67,16 @@ private:
         return found == pool.end() ? fallback : found->second.Value;
     }
 
+    static void RequireUtf8(std::string_view text);
+
     /// Takes over the pools of a sound container. Otherwise it answers false or raises, and changes nothing.
     bool TakeOver(std::string_view container);
     void LoadFromBackup(const std::string& fileName);
 
     bool isLoaded = false;
     bool isChanged = false;
+    /// The file is there but cannot be read, so only the backup is written.
+    bool isUnusable = false;
     /// Of the payload that was last written.
     std::int32_t lastCrc = -255;
 };

@@ -1,0 +1,30 @@
+#include "engine/storage/FolderLock.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace engine {
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::filesystem::path path = folder / "lock";
+    file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0666);
+    if (file < 0) // A lock is taken through a descriptor for reading as well.
+        file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
+    if (file < 0)
+        return;
+    int result = 0;
+    while ((result = flock(file, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    heldElsewhere = result != 0 && errno == EWOULDBLOCK;
+}
+
+FolderLock::~FolderLock() {
+    if (file >= 0)
+        close(file);
+}
+
+} // namespace engine
