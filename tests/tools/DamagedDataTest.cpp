@@ -226,6 +226,18 @@ const Case CASES[] = {
              for (const char* file : {"preferences.json", "progress.db", "progress.db.bak", SDK_FILE})
                  EXPECT_EQ(fs::symlink_status(data / file).type(), fs::file_type::regular) << file;
          }},
+    {.name = "TemporariesOfAKilledGame",
+     .damage =
+         [](const fs::path& data) {
+             for (const char* file : {"preferences.json.tmp-4194303-0", "progress.db.tmp-4194303-7", "notes.txt"})
+                 Write(data / file, "half written");
+         },
+     .after =
+         [](const fs::path& data) {
+             EXPECT_FALSE(fs::exists(data / "preferences.json.tmp-4194303-0"));
+             EXPECT_FALSE(fs::exists(data / "progress.db.tmp-4194303-7"));
+             EXPECT_TRUE(fs::exists(data / "notes.txt"));
+         }},
     {.name = "SdkTextThatIsNotUtf8",
      .damage = [](const fs::path&) {},
      .during =

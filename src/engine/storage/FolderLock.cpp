@@ -2,10 +2,25 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <regex>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace engine {
+
+namespace {
+
+/// A game that died while it wrote left its temporary copy of a file, "NAME.tmp-PROCESS-COUNT". Once the folder is
+/// this game's alone, no writer can still be busy with one.
+void RemoveLeftTemporaries(const std::filesystem::path& folder) {
+    static const std::regex temporary(R"(.+\.tmp-[0-9]+-[0-9]+)");
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        if (std::regex_match(entry.path().filename().string(), temporary))
+            std::filesystem::remove(entry.path(), ignored);
+}
+
+} // namespace
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     std::error_code ignored;
@@ -20,6 +35,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     while ((result = flock(file, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
     }
     heldElsewhere = result != 0 && errno == EWOULDBLOCK;
+    if (result == 0)
+        RemoveLeftTemporaries(folder);
 }
 
 FolderLock::~FolderLock() {

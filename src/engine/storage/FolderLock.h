@@ -9,7 +9,8 @@ namespace engine {
 class FolderLock {
 public:
     /// Creates the folder if it is missing. A folder that cannot be written, where no lock file can be made, is
-    /// taken as free: the game then finds that it cannot save, and says so.
+    /// taken as free: the game then finds that it cannot save, and says so. Once it holds the folder, it takes away
+    /// the temporary copies that a game which died while writing left there.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
