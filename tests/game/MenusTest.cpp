@@ -1,8 +1,11 @@
 #include "Commons/Scripts/SoundAssets/SoundManager.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/Scripts/YorunGalaryManager.h"
 #include "playtest/Player.h"
 #include "sdk/GameConsts.h"
@@ -59,7 +62,11 @@ protected:
         });
         if (found.size() != 1)
             throw std::runtime_error(name + " is not one object");
-        const engine::Placement placement = engine::Canvas::Locate(*found.front());
+        return InWindow(*found.front());
+    }
+
+    static engine::Box InWindow(const engine::SceneObject& object) {
+        const engine::Placement placement = engine::Canvas::Locate(object);
         return placement.box.Through(placement.pose);
     }
 
@@ -159,20 +166,72 @@ TEST_F(Menus, OnEveryScreenTheWindowKeepsToThePageAndTheBarsToTheScreen) {
     });
 }
 
-TEST_F(Menus, NoCloseOrBackButtonLiesWhereTheDialogueWindowWas) {
-    // The tap that a player means for the last line often comes as the window closes. What appears in its place then
-    // must not be a button that leaves a close-up, a room or the first stage's help.
-    OnEveryScreen("Stage01", [&](engine::Vec2 size) {
-        const engine::Box paper = InWindow("TextPaper");
-        for (const char* name : {"UpClose", "MoveCenter", "TutorialClose"})
-            EXPECT_FALSE(InWindow(name).Touches(paper)) << name;
-        // The close and back buttons join the row of the option buttons, on the screen and beside the others.
-        for (const char* name : {"UpClose", "MoveCenter"}) {
-            EXPECT_TRUE(engine::Box::At({0, 0}, size).Contains(InWindow(name))) << name;
-            for (const char* other : {"LogButton", "AutoButton", "MemoButton", "HintButton", "MenuButton"})
-                EXPECT_FALSE(InWindow(name).Touches(InWindow(other))) << name << " and " << other;
-        }
-    });
+TEST_F(Menus, NoButtonThatActsOnTheSceneLiesWhereTheDialogueWindowWas) {
+    // The tap that a player means for the last line often comes as the window closes, on the window or on its next
+    // button. What appears in their place then must not be a button that moves, leaves a close-up or a room, or
+    // closes what the line led to: no button of the bars but the window's own, and no close or back button of any
+    // panel but those that only a press on the bars opens, over the window.
+    const std::set<std::string> windowsOwn{"Dialogue", "InteractBar", "TapCatcher"};
+    const std::set<std::string> openedFromTheBars{"LogPanel",  "MemoOffer",  "MemoCanvas",
+                                                  "HintPanel", "HintNotice", "MenuPanel"};
+    const std::set<const engine::PictureSprite*> leaving{engine::Sprite::Find("ui/bars#Close").Source(),
+                                                         engine::Sprite::Find("ui/bars#Back").Source()};
+    const auto actsOnTheScene = [&](engine::SceneObject& object) {
+        std::vector<engine::SceneObject*> found;
+        object.Visit([&](engine::SceneObject& each) {
+            const auto* image = each.Find<engine::Image>();
+            if (each.Find<engine::Button>() && image && leaving.contains(image->sprite.Source()))
+                found.push_back(&each);
+        });
+        return found;
+    };
+    // Every scene in which the window opens, with the buttons of its own that it must be seen to hold.
+    const std::pair<std::string, std::vector<std::string>> scenes[] = {
+        {"Stage01", {"TutorialClose"}},
+        {"Stage02", {}},
+        {"Stage03", {}},
+        {"Stage04", {}},
+        {"Stage05", {}},
+        {"Stage06", {}},
+        {"Stage07", {}},
+        {"Stage08", {}},
+        {"Opening", {}},
+        {"Ending01", {}},
+        {"Ending02", {}},
+        {"samples/Stage01", {"KeyboardClose"}},
+    };
+    for (const auto& [scene, own] : scenes)
+        OnEveryScreen(scene, [&](engine::Vec2 size) {
+            SCOPED_TRACE(scene);
+            const engine::Box paper = InWindow("TextPaper");
+            const engine::Box next = InWindow("TextNext");
+            std::vector<engine::SceneObject*> buttons;
+            for (const auto& part : engine::World::Get().Root().Child("UI").Child("Content").Children()) {
+                if (part->name == "Header" || part->name == "Footer") {
+                    for (const auto& group : part->Children())
+                        if (!windowsOwn.contains(group->name))
+                            for (auto* button : group->FindAll<engine::Button>(true))
+                                buttons.push_back(&button->Object());
+                } else if (!openedFromTheBars.contains(part->name)) {
+                    std::ranges::copy(actsOnTheScene(*part), std::back_inserter(buttons));
+                }
+            }
+            std::vector<std::string> names;
+            for (const engine::SceneObject* button : buttons)
+                names.push_back(button->name);
+            EXPECT_THAT(names, testing::IsSupersetOf({"MoveLeft", "MoveRight", "MoveCenter", "UpClose", "LogButton",
+                                                      "MenuButton", "ItemBox0"}));
+            EXPECT_THAT(names, testing::IsSupersetOf(own));
+            for (const engine::SceneObject* button : buttons) {
+                EXPECT_FALSE(InWindow(*button).Touches(paper)) << button->Path();
+                EXPECT_FALSE(InWindow(*button).Touches(next)) << button->Path();
+                EXPECT_TRUE(engine::Box::At({0, 0}, size).Contains(InWindow(*button))) << button->Path();
+            }
+            // The close and back buttons join the row of the option buttons, beside the others.
+            for (const char* name : {"UpClose", "MoveCenter"})
+                for (const char* other : {"LogButton", "AutoButton", "MemoButton", "HintButton", "MenuButton"})
+                    EXPECT_FALSE(InWindow(name).Touches(InWindow(other))) << name << " and " << other;
+        });
 }
 
 TEST_F(Menus, TheTitleTakesOnlyTheFirstChoice) {

@@ -9,9 +9,12 @@
 #include "Commons/Scripts/UIAssets/UIText.h"
 #include "app/Components.h"
 #include "engine/core/World.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/Collider.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/Scripts/YorunManager.h"
 #include "playtest/Player.h"
@@ -64,6 +67,25 @@ protected:
             if (arrow->Object().IsActiveInWorld())
                 shown += letter;
         return shown;
+    }
+
+    /// Every tap area that the screen holds, shown or not, but a backdrop that fills the page; in window pixels.
+    static std::vector<std::pair<std::string, engine::Box>> TapAreas(SceneObject& screen) {
+        std::vector<std::pair<std::string, engine::Box>> areas;
+        const engine::Projection projection = engine::Camera::MainProjection();
+        for (const engine::Collider* area : screen.FindAll<engine::Collider>(true))
+            if (area->size != engine::Collider().size) {
+                const engine::Box box =
+                    engine::Box::Around(area->center * engine::Vec2(engine::PIXELS_PER_UNIT, -engine::PIXELS_PER_UNIT),
+                                        area->size * engine::PIXELS_PER_UNIT);
+                areas.emplace_back(area->Object().Path(), projection.Place(area->Object().WorldPose()).Visible(box));
+            }
+        return areas;
+    }
+
+    static engine::Box InWindow(const SceneObject& object) {
+        const engine::Placement placement = engine::Canvas::Locate(object);
+        return placement.box.Through(placement.pose);
     }
 
     static bool WaterRuns() {
@@ -129,6 +151,33 @@ TEST_F(Town, TheArrowsOpenUpStageByStage) {
             EXPECT_EQ(Arrows(), arrows.at(screen)) << "stage " << stageNum << ", screen " << screen;
         }
     }
+}
+
+TEST_F(Town, NoArrowCoversAnythingThatCanBeTappedOnTheScreensWhereItShows) {
+    // An arrow that shows on a screen in some stage must clear whatever that screen holds in any stage: the third
+    // stage, for one, shows the left arrow by the shrine once the photograph is found, as the later stages always do.
+    std::array<std::string, 9> shown;
+    std::map<std::pair<int, int>, std::vector<std::pair<std::string, engine::Box>>> held;
+    for (int stageNum = 1; stageNum <= 8; ++stageNum) {
+        YorunManager& stage = Enter(stageNum);
+        for (int screen = 0; screen < 9; ++screen) {
+            stage.ScreenMove(screen);
+            shown.at(screen) += Arrows();
+            held[{stageNum, screen}] = TapAreas(stage.screen->ScreenObject(screen));
+        }
+    }
+    const UIMove& move = *UIManager::instance->uiMove;
+    int checked = 0;
+    for (const auto& [where, areas] : held)
+        for (const auto& [arrow, letter] :
+             {std::pair{move.leftButton, 'L'}, {move.rightButton, 'R'}, {move.centerButton, 'C'}})
+            if (shown.at(where.second).find(letter) != std::string::npos)
+                for (const auto& [name, area] : areas) {
+                    ++checked;
+                    EXPECT_FALSE(InWindow(arrow->Object()).Touches(area))
+                        << letter << " over " << name << " in stage " << where.first;
+                }
+    EXPECT_GT(checked, 100);
 }
 
 TEST_F(Town, SomeOfTheTownsObjectsAnswerOnlyInSomeStages) {

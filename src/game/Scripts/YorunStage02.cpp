@@ -62,6 +62,7 @@ TapTable Stage::Taps() {
          Do(&Stage::SetDish, "item_food_04", st02_eat_udon, st02_udon_screen)},
         {"St02_Set_Food", Selected("item_food_02"),
          Do(&Stage::SetDish, "item_food_02", st02_eat_salad, st02_salad_screen)},
+        {"St02_Set_Food", Selected("item_food_01"), Say("item_冷えた焼きうどん")},
         {"St02_Eat_Udon", laid, Do(&Stage::Bite, st02_eating_udon, st02_udon_screen)},
         {"St02_Eat_Salad", laid, Do(&Stage::Bite, st02_eating_salad, st02_salad_screen)},
         {"St02_Ohagi", Always, Do(&Stage::TakeOhagi)},
