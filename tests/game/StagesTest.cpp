@@ -1,5 +1,6 @@
 // Pieces of the stages that their walkthroughs pass by: each plays a stage from a state that is set up for it.
 
+#include "Commons/Scripts/Game2DAssets/GameScreen.h"
 #include "Commons/Scripts/GameManager.h"
 #include "engine/core/World.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -191,5 +192,32 @@ TEST(Stages, TheMainScreensShowWhatWasDoneCloseBy) {
         closeBy->SetActive(each.closeByAfter);
         stage.player.Step();
         EXPECT_EQ(drawing.IsEnabled(), each.shownAfter);
+    }
+}
+
+TEST(Stages, NobodyStaysOnScreenOnceTheWordsHaveSentThemAway) {
+    // A line, and the figure that has left by the time it is read.
+    struct Case {
+        const char* scene;
+        const char* talk;
+        const char* line;
+        const char* list;
+        std::size_t index;
+    };
+    const Case cases[] = {
+        {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0}, // she has followed the children home
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.line);
+        Stage stage(each.scene);
+        GameManager::instance->TextShow(each.talk);
+        stage.player.Settle();
+        while (stage.player.Look().text.find(each.line) == std::string::npos) {
+            ASSERT_EQ(stage.player.Look().dialogue, each.talk);
+            stage.Press("TapCatcher");
+        }
+        const engine::SceneObject& figure = GameManager::instance->screen->Entry(each.list, each.index);
+        EXPECT_TRUE(!figure.IsActive() || figure.Get<engine::SpriteRenderer>().color.a == 0);
+        stage.player.CheckLog();
     }
 }
