@@ -195,8 +195,8 @@ TEST(Stages, TheMainScreensShowWhatWasDoneCloseBy) {
     }
 }
 
-TEST(Stages, NobodyStaysOnScreenOnceTheWordsHaveSentThemAway) {
-    // A line, and the figure that has left by the time it is read.
+TEST(Stages, NoFigureOnScreenContradictsTheLine) {
+    // A line, and a figure that must not be seen while it is read.
     struct Case {
         const char* scene;
         const char* talk;
@@ -205,19 +205,24 @@ TEST(Stages, NobodyStaysOnScreenOnceTheWordsHaveSentThemAway) {
         std::size_t index;
     };
     const Case cases[] = {
-        {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0}, // she has followed the children home
+        {"Stage01", "st1冒頭", "それが、わからないんだ。", "Sc00_Ghost", 0}, // he has stopped waving hello
+        {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0},              // she has followed the children home
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.line);
-        Stage stage(each.scene);
-        GameManager::instance->TextShow(each.talk);
-        stage.player.Settle();
-        while (stage.player.Look().text.find(each.line) == std::string::npos) {
-            ASSERT_EQ(stage.player.Look().dialogue, each.talk);
-            stage.Press("TapCatcher");
+        playtest::Player player({.scene = each.scene});
+        player.Settle();
+        if (player.Look().dialogue != each.talk) {
+            GameManager::instance->TextShow(each.talk);
+            player.Settle();
+        }
+        while (player.Look().text.find(each.line) == std::string::npos) {
+            ASSERT_EQ(player.Look().dialogue, each.talk);
+            player.Tap("TapCatcher");
+            player.Settle();
         }
         const engine::SceneObject& figure = GameManager::instance->screen->Entry(each.list, each.index);
         EXPECT_TRUE(!figure.IsActive() || figure.Get<engine::SpriteRenderer>().color.a == 0);
-        stage.player.CheckLog();
+        player.CheckLog();
     }
 }
