@@ -196,17 +196,19 @@ TEST(Stages, TheMainScreensShowWhatWasDoneCloseBy) {
 }
 
 TEST(Stages, NoFigureOnScreenContradictsTheLine) {
-    // A line, and a figure that must not be seen while it is read.
+    // A line, and a figure that must be seen, or must not be, while it is read.
     struct Case {
         const char* scene;
         const char* talk;
         const char* line;
         const char* list;
         std::size_t index;
+        bool seen;
     };
     const Case cases[] = {
-        {"Stage01", "st1冒頭", "それが、わからないんだ。", "Sc00_Ghost", 0}, // he has stopped waving hello
-        {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0},              // she has followed the children home
+        {"Stage01", "st1冒頭", "それが、わからないんだ。", "Sc00_Ghost", 0, false}, // he has stopped waving hello
+        {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false},            // she has followed the children home
+        {"Stage07", "st7クリア", "なぞなぞばっかり出す", "Sc03_Mother", 3, true}, // the hug smiles through its tears
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.line);
@@ -222,7 +224,8 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
             player.Settle();
         }
         const engine::SceneObject& figure = GameManager::instance->screen->Entry(each.list, each.index);
-        EXPECT_TRUE(!figure.IsActive() || figure.Get<engine::SpriteRenderer>().color.a == 0);
+        const bool seen = figure.IsActive() && figure.Get<engine::SpriteRenderer>().color.a == 1;
+        EXPECT_EQ(seen, each.seen);
         player.CheckLog();
     }
 }
