@@ -1,5 +1,6 @@
 // Pieces of the stages that their walkthroughs pass by: each plays a stage from a state that is set up for it.
 
+#include "Commons/Scripts/Game2DAssets/GameScreen.h"
 #include "Commons/Scripts/GameManager.h"
 #include "Commons/Scripts/UIAssets/UIClear.h"
 #include "Commons/Scripts/UIAssets/UIManager.h"
@@ -284,4 +285,40 @@ TEST(Stages, TheStampCaseSaysWhatIsLeftOnceTheWordIsStamped) {
     script.GimmicActions("St08_Case");
     EXPECT_EQ(stage.player.Look().dialogue, "はんこ箱（押したあと）");
     stage.player.CheckLog();
+}
+
+TEST(Stages, NoFigureOnScreenContradictsTheLine) {
+    // A line, and a figure that must be seen, or must not be, while it is read.
+    struct Case {
+        const char* scene;
+        const char* talk;
+        const char* line;
+        const char* list;
+        std::size_t index;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"Stage01", "st1冒頭", "それが、わからないんだ。", "Sc00_Ghost", 0, false}, // he has stopped waving hello
+        {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false},            // she has followed the children home
+        {"Stage07", "st7クリア", "なぞなぞばっかり出す", "Sc03_Mother", 3, true}, // the hug smiles through its tears
+        {"Stage08", "ボロボロのお守り使用（お母さん）", "あのお面のままで", "Sc03_Mother", 4, true}, // in tears, fondly
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.line);
+        playtest::Player player({.scene = each.scene});
+        player.Settle();
+        if (player.Look().dialogue != each.talk) {
+            GameManager::instance->TextShow(each.talk);
+            player.Settle();
+        }
+        while (player.Look().text.find(each.line) == std::string::npos) {
+            ASSERT_EQ(player.Look().dialogue, each.talk);
+            player.Tap("TapCatcher");
+            player.Settle();
+        }
+        const engine::SceneObject& figure = GameManager::instance->screen->Entry(each.list, each.index);
+        const bool seen = figure.IsActive() && figure.Get<engine::SpriteRenderer>().color.a == 1;
+        EXPECT_EQ(seen, each.seen);
+        player.CheckLog();
+    }
 }

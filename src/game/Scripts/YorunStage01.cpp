@@ -51,7 +51,12 @@ TapTable Stage::TapEvents() {
     return {
         {"ghostIn01", Always, Do(&Stage::GhostAppears)},
         {"girl01", Always, Do(&Stage::GirlRecoils)},
-        {"girl02", Always, Do(&Stage::GirlSits)},
+        // As she sits down he lowers his greeting hand: what follows is that he has lost his name and his way.
+        {"girl02", Always,
+         [this] {
+             GirlSits();
+             CrossFade(OnScreen("Sc00_Ghost", 0), OnScreen("Sc00_Ghost", 1));
+         }},
         {"getKey", Always, Receive("st01_get_key", "item_key_01")},
     };
 }

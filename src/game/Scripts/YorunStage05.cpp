@@ -54,6 +54,12 @@ TapTable Stage::TapEvents() {
         {"mother", Always, Do(&Stage::MotherArrives)},
         {"girl_stand", Always, Do(&Stage::GirlStands)},
         {"girl_out", Always, Do(&Stage::GirlOut)},
+        // She looks back once and follows the children, so that he says her name to the empty path.
+        {"mother_out", Always,
+         [this] {
+             FadeTo(OnScreen("Sc00_Mother", 0), 0);
+             StartRoutine(TextWait(FIGURE_FADE, false));
+         }},
     };
 }
 

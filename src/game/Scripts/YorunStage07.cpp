@@ -66,9 +66,12 @@ TapTable Stage::Taps() {
 
 TapTable Stage::TapEvents() {
     return {
-        {"man_in", Always, Do(&Stage::GhostAppears)},  {"writeLetter", Always, Do(&Stage::WriteLetter)},
-        {"getLetter", Always, Do(&Stage::GetLetter)},  {"getBracelet", Always, Do(&Stage::GetBracelet)},
+        {"man_in", Always, Do(&Stage::GhostAppears)},
+        {"writeLetter", Always, Do(&Stage::WriteLetter)},
+        {"getLetter", Always, Do(&Stage::GetLetter)},
+        {"getBracelet", Always, Do(&Stage::GetBracelet)},
         {"mother03", Always, Do(&Stage::MotherReads)},
+        {"hugEases", Always, [this] { CrossFade(OnScreen("Sc03_Mother", 2), OnScreen("Sc03_Mother", 3)); }},
     };
 }
 

@@ -77,7 +77,11 @@ TapTable Stage::TapEvents() {
     return {
         {"getCharm01", Always, Receive("st08_get_charm01", "item_charm_04")},
         {"charm01", Always, Do(&Stage::UnfoldCharm01)},
-        {"motherCharm", Always, Do(&Stage::CharmMother)},
+        {"motherCharm", Always,
+         [this] {
+             StartRoutine(CharmMother());
+             CrossFade(OnScreen("Sc03_Mother", 0), OnScreen("Sc03_Mother", 4));
+         }},
         {"getCharm02", Always, Receive("", "item_charm_02")},
         {"getCharm", Always, Receive("", "item_charm_03a")},
     };
