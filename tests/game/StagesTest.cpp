@@ -329,6 +329,8 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
     const Case cases[] = {
         {"Stage01", "st1冒頭", "それが、わからないんだ。", "Sc00_Ghost", 0, false}, // he has stopped waving hello
         {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false},            // she has followed the children home
+        {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 4, true},   // held whole by the talisman
+        {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 3, false},  // and no longer fraying
         {"Stage07", "st7クリア", "なぞなぞばっかり出す", "Sc03_Mother", 3, true}, // the hug smiles through its tears
         {"Stage08", "ボロボロのお守り使用（お母さん）", "あのお面のままで", "Sc03_Mother", 4, true}, // in tears, fondly
     };
