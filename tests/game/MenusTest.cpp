@@ -231,6 +231,16 @@ TEST_F(Menus, NoButtonThatActsOnTheSceneLiesWhereTheDialogueWindowWas) {
             for (const char* name : {"UpClose", "MoveCenter"})
                 for (const char* other : {"LogButton", "AutoButton", "MemoButton", "HintButton", "MenuButton"})
                     EXPECT_FALSE(InWindow(name).Touches(InWindow(other))) << name << " and " << other;
+            // Each of these shows as soon as another is pressed: the back button once the last close-up closes, an
+            // arrow once the back button has led out. A quick second tap, a button's width astray, must not meet
+            // the one that came in its place.
+            const char* moving[] = {"UpClose", "MoveCenter", "MoveLeft", "MoveRight"};
+            for (const char* name : moving)
+                for (const char* other : moving) {
+                    const engine::Box box = InWindow(name);
+                    const engine::Box reach = engine::Box::Around(box.Middle(), box.Size() * 3.0F);
+                    EXPECT_TRUE(name == other || !reach.Touches(InWindow(other))) << name << " near " << other;
+                }
         });
 }
 

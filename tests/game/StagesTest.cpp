@@ -202,9 +202,10 @@ TEST(Stages, TheMainScreensShowWhatWasDoneCloseBy) {
         bool shownAfter;
     };
     const Case cases[] = {
-        {"Stage01", "St01_Use_Candle", false, "Sc00_Hokora_Candle", true}, // the lit candle set on its stand
-        {"Stage04", "St04_Foot", false, "Sc01_Prints", false},             // the paw prints gone
-        {"Stage05", "Sc06_Acorns", true, "St05_Raked", true},              // the acorns raked out
+        {"Stage01", "St01_Use_Candle", false, "Sc00_Hokora_Candle", true},      // the lit candle set on its stand
+        {"Stage04", "St04_Foot", false, "Sc01_Prints", false},                  // the paw prints gone
+        {"Stage05", "Sc06_Acorns", true, "St05_Raked", true},                   // the acorns raked out
+        {"Stage02", "St02_Get_Food_04", true, "St02_Window_Warm_Screen", true}, // the warm udon behind the glass
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.scene);
@@ -218,6 +219,34 @@ TEST(Stages, TheMainScreensShowWhatWasDoneCloseBy) {
         closeBy->SetActive(each.closeByAfter);
         stage.player.Step();
         EXPECT_EQ(drawing.IsEnabled(), each.shownAfter);
+    }
+}
+
+TEST(Stages, ADishBroughtToTheTableWhileTheMemoLiesThereMeetsAWord) {
+    // The memo can be read where it lies, so the udon may be warmed before it is taken; the dishes' place shows only
+    // once it is. Until then a dish held over the bare mat is answered, and once the memo is taken it is laid.
+    for (const char* dish : {"item_food_04", "item_food_02"}) {
+        SCOPED_TRACE(dish);
+        Stage stage("Stage02");
+        GameManager::instance->UpscreenShow("St02_Table", GameManager::Situation::NoSound);
+        stage.Press("St02_Udon");
+        stage.ReadThrough("item_冷えた焼きうどん");
+        stage.Press("UpClose");
+        stage.Give({dish});
+        const engine::Vec2 mat = headless::PixelReaching("St02_Placemat");
+        stage.player.Tap(mat);
+        stage.player.Settle();
+        EXPECT_EQ(stage.player.Look().dialogue, "食卓（メモが先）");
+        stage.ReadThrough("食卓（メモが先）");
+        EXPECT_THAT(stage.player.Look().items, Contains(dish));
+
+        stage.Press("St02_Memo");
+        stage.ReadThrough("メモ初回");
+        stage.Press("UpClose");
+        stage.player.TapItem(dish);
+        stage.Press("St02_Set_Food");
+        EXPECT_THAT(stage.player.Look().items, Not(Contains(dish)));
+        stage.player.CheckLog();
     }
 }
 
@@ -300,6 +329,8 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
     const Case cases[] = {
         {"Stage01", "st1冒頭", "それが、わからないんだ。", "Sc00_Ghost", 0, false}, // he has stopped waving hello
         {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false},            // she has followed the children home
+        {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 4, true},   // held whole by the talisman
+        {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 3, false},  // and no longer fraying
         {"Stage07", "st7クリア", "なぞなぞばっかり出す", "Sc03_Mother", 3, true}, // the hug smiles through its tears
         {"Stage08", "ボロボロのお守り使用（お母さん）", "あのお面のままで", "Sc03_Mother", 4, true}, // in tears, fondly
     };

@@ -156,6 +156,8 @@ TEST_F(Town, TheArrowsOpenUpStageByStage) {
 TEST_F(Town, NoArrowCoversAnythingThatCanBeTappedOnTheScreensWhereItShows) {
     // An arrow that shows on a screen in some stage must clear whatever that screen holds in any stage: the third
     // stage, for one, shows the left arrow by the shrine once the photograph is found, as the later stages always do.
+    // The close button counts as shown everywhere: a quick second tap on it, once the last close-up has closed,
+    // falls on the screen below.
     std::array<std::string, 9> shown;
     std::map<std::pair<int, int>, std::vector<std::pair<std::string, engine::Box>>> held;
     for (int stageNum = 1; stageNum <= 8; ++stageNum) {
@@ -166,11 +168,15 @@ TEST_F(Town, NoArrowCoversAnythingThatCanBeTappedOnTheScreensWhereItShows) {
             held[{stageNum, screen}] = TapAreas(stage.screen->ScreenObject(screen));
         }
     }
+    for (std::string& arrows : shown)
+        arrows += 'X';
     const UIMove& move = *UIManager::instance->uiMove;
     int checked = 0;
     for (const auto& [where, areas] : held)
-        for (const auto& [arrow, letter] :
-             {std::pair{move.leftButton, 'L'}, {move.rightButton, 'R'}, {move.centerButton, 'C'}})
+        for (const auto& [arrow, letter] : {std::pair{move.leftButton, 'L'},
+                                            {move.rightButton, 'R'},
+                                            {move.centerButton, 'C'},
+                                            {UIManager::instance->upClose, 'X'}})
             if (shown.at(where.second).find(letter) != std::string::npos)
                 for (const auto& [name, area] : areas) {
                     ++checked;

@@ -63,6 +63,12 @@ TapTable Stage::Taps() {
         {"St02_Set_Food", Selected("item_food_02"),
          Do(&Stage::SetDish, "item_food_02", st02_eat_salad, st02_salad_screen)},
         {"St02_Set_Food", Selected("item_food_01"), Say("item_冷えた焼きうどん")},
+        // The dishes' place shows once the memo is taken too; until then the bare mat tells her so.
+        {"St02_Placemat",
+         [this] {
+             return st02_memo_01->IsActive() && (CheckItemSelect("item_food_04") || CheckItemSelect("item_food_02"));
+         },
+         Say("食卓（メモが先）")},
         {"St02_Eat_Udon", laid, Do(&Stage::Bite, st02_eating_udon, st02_udon_screen)},
         {"St02_Eat_Salad", laid, Do(&Stage::Bite, st02_eating_salad, st02_salad_screen)},
         {"St02_Ohagi", Always, Do(&Stage::TakeOhagi)},

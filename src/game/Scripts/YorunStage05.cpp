@@ -54,6 +54,12 @@ TapTable Stage::TapEvents() {
         {"mother", Always, Do(&Stage::MotherArrives)},
         {"girl_stand", Always, Do(&Stage::GirlStands)},
         {"girl_out", Always, Do(&Stage::GirlOut)},
+        // His hem mends as the line says so, not only once the talk that follows begins.
+        {"talisman", Always,
+         [this] {
+             CrossFade(OnScreen("Sc00_Ghost", 3), OnScreen("Sc00_Ghost", 4));
+             StartRoutine(TextWait(FIGURE_FADE, false));
+         }},
         // She looks back once and follows the children, so that he says her name to the empty path.
         {"mother_out", Always,
          [this] {

@@ -32,6 +32,30 @@ objects:
     }
 }
 
+// A dish that waits unseen in the shut microwave until it is put in, seen through the glass only once it is.
+TEST(ShownWith, WithDrawnCountsAnUnseenObjectAsAbsent) {
+    support::TestApplication app;
+    app.Load(R"(
+objects:
+  Dish: {SpriteRenderer: {enabled: false}}
+  Through: {SpriteRenderer: {}, ShownWith: {object: Dish, drawn: true}}
+  Empty: {SpriteRenderer: {}, ShownWith: {object: Dish, drawn: true, opposite: true}}
+)");
+    struct Case {
+        bool active;
+        bool drawn;
+        bool seen;
+    };
+    auto& dish = app.Get<SpriteRenderer>("Dish");
+    for (const Case c : {Case{true, false, false}, {true, true, true}, {false, true, false}, {true, true, true}}) {
+        app.Object("Dish").SetActive(c.active);
+        dish.SetEnabled(c.drawn);
+        app.Wait(0.05F);
+        EXPECT_EQ(app.Get<SpriteRenderer>("Through").IsEnabled(), c.seen) << c.active << c.drawn;
+        EXPECT_EQ(app.Get<SpriteRenderer>("Empty").IsEnabled(), !c.seen) << c.active << c.drawn;
+    }
+}
+
 TEST(ShownWith, NeedsASpriteToShow) {
     support::TestApplication app;
     EXPECT_ANY_THROW(app.Load("objects: {Candle: {}, Twin: {ShownWith: {object: Candle}}}"));
