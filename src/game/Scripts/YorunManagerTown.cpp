@@ -23,6 +23,8 @@ TapTable YorunManager::TownTaps() {
         {"Sc01_Door", Always, Say("商店入り口")},
         {"Sc01_Shelf", Always, Say("商品棚")},
         {"Sc01_Can", upTo(3), Say("商品棚（猫缶）タップ")},
+        {"Sc01_Up_Balloon", Always, Say("紙風船")},
+        {"Sc01_Up_Hook", Always, Say("にぼしのフック")},
         {"Sc01_Vending", Always, Say("自販機")},
         {"Sc01_Shopper_01", upTo(3), Talk("店番")},
         {"Sc01_Shopper_01", from(5), Talk("店番2")}, // Stage 4 has her suspect そうた, and then make amends.
