@@ -16,6 +16,7 @@
 #include "app/Components.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/graphics/ShownWith.h"
 #include "engine/input/Collider.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/Files.h"
@@ -186,6 +187,30 @@ TEST_F(Content, TheTownHoldsAllThatItsScriptsNeed) {
     ExpectSoundsAndClips(needs);
     EXPECT_THAT(EventsOf(needs.dialogues), IsEmpty());
     ExpectSoundsAndClips(ScriptNeeds({"YorunStage.cpp", "YorunGimmicMaicrowave.cpp", "YorunTitleManager.cpp"}));
+}
+
+TEST_F(Content, WhatStandsOpenInACloseUpStandsOpenOnItsMainScreen) {
+    // A close-up's open and shut looks are listed as a pair, the open one first; each needs its like on the main
+    // screen behind, drawn while the close-up's open look is switched on.
+    Open("Stage01");
+    const GameManager& game = The<GameManager>();
+    const auto onMainScreen = [&](const SceneObject& object) {
+        for (const SceneObject* up = &object; up; up = up->Parent())
+            if (up == &game.screen->Object())
+                return true;
+        return false;
+    };
+    Names opened;
+    for (const engine::ShownWith* shown : All<engine::ShownWith>())
+        if (shown->object && !shown->opposite && onMainScreen(shown->Object()))
+            opened.insert(shown->object->name);
+    std::size_t toggles = 0;
+    for (const auto& [key, list] : game.upScreen->objectList)
+        if (list.size() == 2 && Contains(list[0]->name, "_Open") && Contains(list[1]->name, "_Close")) {
+            ++toggles;
+            EXPECT_TRUE(opened.contains(list[0]->name)) << list[0]->name << " opens on no main screen";
+        }
+    EXPECT_EQ(toggles, 11U);
 }
 
 TEST_F(Content, TheLastStagesHoldThePuzzlesThatTheirScriptsCheck) {

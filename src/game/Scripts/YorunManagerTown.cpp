@@ -23,6 +23,8 @@ TapTable YorunManager::TownTaps() {
         {"Sc01_Door", Always, Say("商店入り口")},
         {"Sc01_Shelf", Always, Say("商品棚")},
         {"Sc01_Can", upTo(3), Say("商品棚（猫缶）タップ")},
+        {"Sc01_Up_Balloon", Always, Say("紙風船")},
+        {"Sc01_Up_Hook", Always, Say("にぼしのフック")},
         {"Sc01_Vending", Always, Say("自販機")},
         {"Sc01_Shopper_01", upTo(3), Talk("店番")},
         {"Sc01_Shopper_01", from(5), Talk("店番2")}, // Stage 4 has her suspect そうた, and then make amends.
@@ -62,6 +64,14 @@ TapTable YorunManager::TownTaps() {
 
         {"Sc06_Move", Always, Do(&Town::Travel, 8, "move_01")},
         {"Sc06_Shop", Always, Say("授与所")},
+        {"Sc06_Up_Charms", Always, Say("授与所のお守り")},
+        {"Sc06_Up_Arrows", Always, Say("はま矢")},
+        {"Sc06_Up_Ema", Always, Say("絵馬")},
+        {"Sc06_Up_Fuda", Always, Say("授与所のお札")},
+        {"Sc06_Up_Tray", Always, Say("授与所のおぼん")},
+        {"Sc06_Bell", Always, Say("本殿の鈴")},
+        {"Sc06_Offering", Always, Say("おさいせん箱")},
+        {"Sc06_Fox", Always, Say("石のきつね")},
         {"Sc06_OmikujiBoard", Always, Talk("おみくじ掛け")},
         {"Sc06_Omikuji_Close", Always, opens(&Town::Sc06_Omikuji_Open)},
         {"Sc06_Omikuji_Open", Always, closes(&Town::Sc06_Omikuji_Open)},
