@@ -221,6 +221,24 @@ TEST(Stages, TheMainScreensShowWhatWasDoneCloseBy) {
     }
 }
 
+TEST(Stages, TheTalismanHoldsTheGhostWholeFromItsEveningToTheFestival) {
+    // Every pose that an evening can show him in, and whether the talisman has held him by then.
+    struct Case {
+        const char* scene;
+        bool held;
+    };
+    for (const Case& each : {Case{"Stage05", false}, {"Stage06", true}, {"Stage07", true}, {"Stage08", true}}) {
+        Stage stage(each.scene);
+        for (const char* pose : {"Sc00_Ghost_01", "Sc00_Ghost_02", "Sc00_Ghost_03", "Sc00_Ghost_04"}) {
+            SCOPED_TRACE(std::string(each.scene) + ": " + pose);
+            engine::SceneObject* ghost = FindAnywhere(engine::World::Get().Root(), pose);
+            ASSERT_NE(ghost, nullptr);
+            const std::string_view look = ghost->Get<engine::SpriteRenderer>().sprite.Name();
+            EXPECT_EQ(look.starts_with("Sc00_Ghost_Held"), each.held) << look;
+        }
+    }
+}
+
 TEST(Stages, ABackPressTestsTheClearChainAndTheFollowUpsInTheStagesOrder) {
     struct Case {
         std::string scene;
