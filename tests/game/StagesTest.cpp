@@ -203,6 +203,7 @@ TEST(Stages, TheMainScreensShowWhatWasDoneCloseBy) {
     };
     const Case cases[] = {
         {"Stage01", "St01_Use_Candle", false, "Sc00_Hokora_Candle", true}, // the lit candle set on its stand
+        {"Stage03", "Sc03_Photo", false, "Sc03_Fridge_Photo", false},      // the torn photograph taken
         {"Stage04", "St04_Foot", false, "Sc01_Prints", false},             // the paw prints gone
         {"Stage05", "Sc06_Acorns", true, "St05_Raked", true},              // the acorns raked out
     };
