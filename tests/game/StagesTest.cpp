@@ -202,10 +202,12 @@ TEST(Stages, TheMainScreensShowWhatWasDoneCloseBy) {
         bool shownAfter;
     };
     const Case cases[] = {
-        {"Stage01", "St01_Use_Candle", false, "Sc00_Hokora_Candle", true}, // the lit candle set on its stand
-        {"Stage03", "Sc03_Photo", false, "Sc03_Fridge_Photo", false},      // the torn photograph taken
-        {"Stage04", "St04_Foot", false, "Sc01_Prints", false},             // the paw prints gone
-        {"Stage05", "Sc06_Acorns", true, "St05_Raked", true},              // the acorns raked out
+        {"Stage01", "St01_Use_Candle", false, "Sc00_Hokora_Candle", true},     // the lit candle set on its stand
+        {"Stage03", "Sc03_Photo", false, "Sc03_Fridge_Photo", false},          // the torn photograph taken
+        {"Stage03", "Sc04_Dictionary", false, "Sc04_Shelf_Dictionary", false}, // the field guide taken off the shelf
+        {"Stage04", "St04_Foot", false, "Sc01_Prints", false},                 // the paw prints gone
+        {"Stage04", "Sc04_Box_01", false, "Sc04_Shelf_Piggy", false},          // the piggy bank taken
+        {"Stage05", "Sc06_Acorns", true, "St05_Raked", true},                  // the acorns raked out
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.scene);
