@@ -206,6 +206,7 @@ TEST(Stages, TheMainScreensShowWhatWasDoneCloseBy) {
         {"Stage03", "Sc03_Photo", false, "Sc03_Fridge_Photo", false},          // the torn photograph taken
         {"Stage03", "Sc04_Dictionary", false, "Sc04_Shelf_Dictionary", false}, // the field guide taken off the shelf
         {"Stage04", "St04_Foot", false, "Sc01_Prints", false},                 // the paw prints gone
+        {"Stage04", "St04_Stick", false, "Sc05_Rindou_Stick", false},          // the branch picked up
         {"Stage04", "Sc04_Box_01", false, "Sc04_Shelf_Piggy", false},          // the piggy bank taken
         {"Stage05", "Sc06_Acorns", true, "St05_Raked", true},                  // the acorns raked out
     };
