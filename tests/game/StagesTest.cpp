@@ -208,6 +208,7 @@ TEST(Stages, TheMainScreensShowWhatWasDoneCloseBy) {
         {"Stage04", "St04_Foot", false, "Sc01_Prints", false},                 // the paw prints gone
         {"Stage04", "St04_Stick", false, "Sc05_Rindou_Stick", false},          // the branch picked up
         {"Stage04", "Sc04_Box_01", false, "Sc04_Shelf_Piggy", false},          // the piggy bank taken
+        {"Stage05", "St05_Splash", false, "Sc06_Omikuji_Mud", false},          // the mud wiped off the machine
         {"Stage05", "Sc06_Acorns", true, "St05_Raked", true},                  // the acorns raked out
     };
     for (const Case& each : cases) {
