@@ -205,6 +205,7 @@ TEST(Stages, TheMainScreensShowWhatWasDoneCloseBy) {
         {"Stage01", "St01_Use_Candle", false, "Sc00_Hokora_Candle", true},     // the lit candle set on its stand
         {"Stage03", "Sc03_Photo", false, "Sc03_Fridge_Photo", false},          // the torn photograph taken
         {"Stage03", "Sc04_Dictionary", false, "Sc04_Shelf_Dictionary", false}, // the field guide taken off the shelf
+        {"Stage03", "St03_Rindou", false, "Sc05_Rindou_Stalk", false},         // the gentian picked
         {"Stage04", "St04_Foot", false, "Sc01_Prints", false},                 // the paw prints gone
         {"Stage04", "St04_Stick", false, "Sc05_Rindou_Stick", false},          // the branch picked up
         {"Stage04", "Sc04_Box_01", false, "Sc04_Shelf_Piggy", false},          // the piggy bank taken
