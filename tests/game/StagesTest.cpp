@@ -203,9 +203,15 @@ TEST(Stages, TheMainScreensShowWhatWasDoneCloseBy) {
     };
     const Case cases[] = {
         {"Stage01", "St01_Use_Candle", false, "Sc00_Hokora_Candle", true},      // the lit candle set on its stand
-        {"Stage04", "St04_Foot", false, "Sc01_Prints", false},                  // the paw prints gone
-        {"Stage05", "Sc06_Acorns", true, "St05_Raked", true},                   // the acorns raked out
         {"Stage02", "St02_Get_Food_04", true, "St02_Window_Warm_Screen", true}, // the warm udon behind the glass
+        {"Stage03", "Sc03_Photo", false, "Sc03_Fridge_Photo", false},           // the torn photograph taken
+        {"Stage03", "Sc04_Dictionary", false, "Sc04_Shelf_Dictionary", false},  // the field guide taken off the shelf
+        {"Stage03", "St03_Rindou", false, "Sc05_Rindou_Stalk", false},          // the gentian picked
+        {"Stage04", "St04_Foot", false, "Sc01_Prints", false},                  // the paw prints gone
+        {"Stage04", "St04_Stick", false, "Sc05_Rindou_Stick", false},           // the branch picked up
+        {"Stage04", "Sc04_Box_01", false, "Sc04_Shelf_Piggy", false},           // the piggy bank taken
+        {"Stage05", "St05_Splash", false, "Sc06_Omikuji_Mud", false},           // the mud wiped off the machine
+        {"Stage05", "Sc06_Acorns", true, "St05_Raked", true},                   // the acorns raked out
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.scene);
@@ -247,6 +253,24 @@ TEST(Stages, ADishBroughtToTheTableWhileTheMemoLiesThereMeetsAWord) {
         stage.Press("St02_Set_Food");
         EXPECT_THAT(stage.player.Look().items, Not(Contains(dish)));
         stage.player.CheckLog();
+    }
+}
+
+TEST(Stages, TheTalismanHoldsTheGhostWholeFromItsEveningToTheFestival) {
+    // Every pose that an evening can show him in, and whether the talisman has held him by then.
+    struct Case {
+        const char* scene;
+        bool held;
+    };
+    for (const Case& each : {Case{"Stage05", false}, {"Stage06", true}, {"Stage07", true}, {"Stage08", true}}) {
+        Stage stage(each.scene);
+        for (const char* pose : {"Sc00_Ghost_01", "Sc00_Ghost_02", "Sc00_Ghost_03", "Sc00_Ghost_04"}) {
+            SCOPED_TRACE(std::string(each.scene) + ": " + pose);
+            engine::SceneObject* ghost = FindAnywhere(engine::World::Get().Root(), pose);
+            ASSERT_NE(ghost, nullptr);
+            const std::string_view look = ghost->Get<engine::SpriteRenderer>().sprite.Name();
+            EXPECT_EQ(look.starts_with("Sc00_Ghost_Held"), each.held) << look;
+        }
     }
 }
 
