@@ -28,7 +28,11 @@ TapTable YorunManager::TownTaps() {
         {"Sc01_Vending", Always, Say("自販機")},
         {"Sc01_Shopper_01", upTo(3), Talk("店番")},
         {"Sc01_Shopper_01", from(5), Talk("店番2")}, // Stage 4 has her suspect そうた, and then make amends.
-        {"Sc01_Cat_01", Always, [] { SoundManager::instance->PlaySE("cat_01", true); }},
+        {"Sc01_Cat_01", Always,
+         [say = Say("自販機の猫")] {
+             SoundManager::instance->PlaySE("cat_01", true);
+             say();
+         }},
 
         {"Sc02_Door_01", Always, Do(&Town::Travel, 3, "move_02")},
         {"Sc02_Bicycle", from(7), Do(&Town::Travel, 7, "move_03")},
@@ -61,6 +65,8 @@ TapTable YorunManager::TownTaps() {
         {"Sc05_Pipe", Always, Say("土管")},
         {"Sc05_Rindou", from(4), Say("リンドウ")},
         {"Sc05_Step", Always, Say("飛び石")},
+        {"Sc05_Rock", Always, Say("川原の石")},
+        {"Sc05_Susuki", Always, Say("すすき")},
 
         {"Sc06_Move", Always, Do(&Town::Travel, 8, "move_01")},
         {"Sc06_Shop", Always, Say("授与所")},
