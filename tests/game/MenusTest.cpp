@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -71,11 +72,13 @@ protected:
     }
 
     /// Enters the scene on each screen that the game is laid out for, phones from 9:21 to a 3:4 tablet and a desktop
-    /// window wider than tall, bare and with a notch and a system bar, and runs `check` there.
-    void OnEveryScreen(const std::string& scene, const std::function<void(engine::Vec2)>& check) {
+    /// window wider than tall, bare and, unless `bare`, with a notch and a system bar, and runs `check` there.
+    void OnEveryScreen(const std::string& scene, const std::function<void(engine::Vec2)>& check, bool bare = false) {
+        using Insets = std::vector<std::pair<float, float>>;
+        const Insets insets = bare ? Insets{{0.0F, 0.0F}} : Insets{{0.0F, 0.0F}, {90.0F, 30.0F}, {0.0F, 160.0F}};
         for (const engine::Vec2 size : {engine::Vec2(720, 1280), engine::Vec2(1080, 2340), engine::Vec2(1080, 2520),
                                         engine::Vec2(1536, 2048), engine::Vec2(1280, 1920), engine::Vec2(1600, 1200)})
-            for (const auto& [top, bottom] : {std::pair{0.0F, 0.0F}, {90.0F, 30.0F}, {0.0F, 160.0F}}) {
+            for (const auto& [top, bottom] : insets) {
                 SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) +
                              " insets " + std::to_string(static_cast<int>(top)) + "," +
                              std::to_string(static_cast<int>(bottom)));
@@ -242,6 +245,70 @@ TEST_F(Menus, NoButtonThatActsOnTheSceneLiesWhereTheDialogueWindowWas) {
                     EXPECT_TRUE(name == other || !reach.Touches(InWindow(other))) << name << " near " << other;
                 }
         });
+}
+
+TEST_F(Menus, NoButtonOfAPanelLiesOnAButtonThatItOpensOver) {
+    // A panel is closed, or gives way to another, by a press on one of its buttons, and what lay beneath shows
+    // at once. A quick second tap, or one that lands as the panel goes, must then meet nothing that does something
+    // else: closing the backlog must not also close the close-up, nor a notice open a link of the menu under it.
+    // Each panel, the buttons that close it or give way to another, and the panels that it may open over; every
+    // panel opens over the bars too. On the desktop's windows, which have no notch nor system bar.
+    struct Panel {
+        std::string name;
+        std::vector<std::string> closers;
+        std::vector<std::string> over;
+    };
+    const Panel panels[] = {
+        {"LogPanel", {"LogClose"}, {}},
+        {"HintPanel", {"HintClose"}, {}},
+        {"MenuPanel", {"MenuClose"}, {}},
+        {"MemoOffer", {"MemoDecline", "MemoAccept"}, {}},
+        {"MemoCanvas", {"MemoClose"}, {}},
+        {"HintNotice", {"NoticeClose"}, {"HintPanel"}},
+        {"Message", {"MessageClose"}, {"MenuPanel", "JointPanel", "LogPanel", "HintPanel"}},
+    };
+    OnEveryScreen(
+        "Stage01",
+        [&](engine::Vec2 size) {
+            engine::SceneObject& root = engine::World::Get().Root();
+            engine::SceneObject& content = root.Child("UI").Child("Content");
+            engine::SceneObject& notice = engine::SceneLoader::Get().Instantiate("shared/message", root);
+            player.Settle();
+            // A button that covers the screen, as a catcher of presses does, is not on any one spot.
+            const auto buttonsOf = [&](engine::SceneObject& part) {
+                std::vector<std::pair<std::string, engine::Box>> found;
+                for (const engine::Button* button : part.FindAll<engine::Button>(true)) {
+                    const engine::Box box = InWindow(button->Object());
+                    if (!box.Contains(engine::Box::Around(size / 2.0F, size * 0.9F)))
+                        found.emplace_back(button->Object().Path(), box);
+                }
+                return found;
+            };
+            const auto bars = [&] {
+                auto found = buttonsOf(content.Child("Header"));
+                std::ranges::copy(buttonsOf(content.Child("Footer")), std::back_inserter(found));
+                return found;
+            }();
+            EXPECT_GT(bars.size(), 12U);
+            for (const Panel& panel : panels) {
+                auto beneath = bars;
+                for (const std::string& other : panel.over)
+                    std::ranges::copy(buttonsOf(content.Child(other)), std::back_inserter(beneath));
+                engine::SceneObject& own = panel.name == "Message" ? notice : content.Child(panel.name);
+                for (const std::string& closer : panel.closers) {
+                    const engine::SceneObject* button = nullptr;
+                    own.Visit([&](engine::SceneObject& each) {
+                        if (each.name == closer)
+                            button = &each;
+                    });
+                    ASSERT_NE(button, nullptr) << closer;
+                    for (const auto& [otherName, other] : beneath)
+                        EXPECT_FALSE(InWindow(*button).Touches(other)) << closer << " on " << otherName;
+                }
+            }
+            notice.Destroy();
+        },
+        true);
 }
 
 TEST_F(Menus, TheTitleTakesOnlyTheFirstChoice) {
