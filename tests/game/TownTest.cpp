@@ -10,6 +10,7 @@
 #include "app/Components.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
 #include "engine/input/Collider.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Label.h"
@@ -157,33 +158,38 @@ TEST_F(Town, NoArrowCoversAnythingThatCanBeTappedOnTheScreensWhereItShows) {
     // An arrow that shows on a screen in some stage must clear whatever that screen holds in any stage: the third
     // stage, for one, shows the left arrow by the shrine once the photograph is found, as the later stages always do.
     // The close button counts as shown everywhere: a quick second tap on it, once the last close-up has closed,
-    // falls on the screen below.
-    std::array<std::string, 9> shown;
-    std::map<std::pair<int, int>, std::vector<std::pair<std::string, engine::Box>>> held;
-    for (int stageNum = 1; stageNum <= 8; ++stageNum) {
-        YorunManager& stage = Enter(stageNum);
-        for (int screen = 0; screen < 9; ++screen) {
-            stage.ScreenMove(screen);
-            shown.at(screen) += Arrows();
-            held[{stageNum, screen}] = TapAreas(stage.screen->ScreenObject(screen));
+    // falls on the screen below. On every window that the game is laid out for, from a tall phone's to a wide one.
+    for (const auto& [width, height] : {std::pair{720, 1280}, {1080, 2520}, {1536, 2048}, {1280, 1920}, {1600, 1200}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        engine::Screen::Get().width = width;
+        engine::Screen::Get().height = height;
+        std::array<std::string, 9> shown;
+        std::map<std::pair<int, int>, std::vector<std::pair<std::string, engine::Box>>> held;
+        for (int stageNum = 1; stageNum <= 8; ++stageNum) {
+            YorunManager& stage = Enter(stageNum);
+            for (int screen = 0; screen < 9; ++screen) {
+                stage.ScreenMove(screen);
+                shown.at(screen) += Arrows();
+                held[{stageNum, screen}] = TapAreas(stage.screen->ScreenObject(screen));
+            }
         }
+        for (std::string& arrows : shown)
+            arrows += 'X';
+        const UIMove& move = *UIManager::instance->uiMove;
+        int checked = 0;
+        for (const auto& [where, areas] : held)
+            for (const auto& [arrow, letter] : {std::pair{move.leftButton, 'L'},
+                                                {move.rightButton, 'R'},
+                                                {move.centerButton, 'C'},
+                                                {UIManager::instance->upClose, 'X'}})
+                if (shown.at(where.second).find(letter) != std::string::npos)
+                    for (const auto& [name, area] : areas) {
+                        ++checked;
+                        EXPECT_FALSE(InWindow(arrow->Object()).Touches(area))
+                            << letter << " over " << name << " in stage " << where.first;
+                    }
+        EXPECT_GT(checked, 100);
     }
-    for (std::string& arrows : shown)
-        arrows += 'X';
-    const UIMove& move = *UIManager::instance->uiMove;
-    int checked = 0;
-    for (const auto& [where, areas] : held)
-        for (const auto& [arrow, letter] : {std::pair{move.leftButton, 'L'},
-                                            {move.rightButton, 'R'},
-                                            {move.centerButton, 'C'},
-                                            {UIManager::instance->upClose, 'X'}})
-            if (shown.at(where.second).find(letter) != std::string::npos)
-                for (const auto& [name, area] : areas) {
-                    ++checked;
-                    EXPECT_FALSE(InWindow(arrow->Object()).Touches(area))
-                        << letter << " over " << name << " in stage " << where.first;
-                }
-    EXPECT_GT(checked, 100);
 }
 
 TEST_F(Town, SomeOfTheTownsObjectsAnswerOnlyInSomeStages) {
