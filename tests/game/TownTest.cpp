@@ -192,6 +192,46 @@ TEST_F(Town, NoArrowCoversAnythingThatCanBeTappedOnTheScreensWhereItShows) {
     }
 }
 
+TEST_F(Town, WhatOpensTakesTapsOnlyWhereItIsDrawnOpen) {
+    // A second tap on a door or a drawer that is open shuts it. Its tap area is therefore the door or the front
+    // alone, and none of the things in or around it lies under that, but the backdrop of its view and what the shut
+    // look holds: a tap meant for a note in a drawer must not shut the drawer. Each of the views' pairs of looks, open
+    // and shut, in every stage.
+    int checked = 0;
+    for (int stageNum = 1; stageNum <= 8; ++stageNum) {
+        Enter(stageNum);
+        for (const auto& [name, looks] : GameManager::instance->upScreen->objectList) {
+            if (looks.size() != 2)
+                continue;
+            SceneObject& open = *looks.at(0);
+            SceneObject* view = &open;
+            while (view->Parent() && view->Parent()->name != "Views")
+                view = view->Parent();
+            // The views are parked off the page, so their tap areas are measured within the view, in world units.
+            std::vector<std::pair<std::string, engine::Box>> areas;
+            for (const engine::Collider* each : view->FindAll<engine::Collider>(true)) {
+                if (each->size == engine::Collider().size)
+                    continue;
+                const engine::Pose pose = each->Object().WorldPose();
+                const engine::Vec3 middle =
+                    view->WorldPose().ToInner(pose.ToOuter({each->center.x, each->center.y, 0}));
+                areas.emplace_back(each->Object().Path(),
+                                   engine::Box::Around({middle.x, middle.y}, each->size * pose.scale));
+            }
+            const auto area = std::ranges::find(areas, open.Path(), [](const auto& each) { return each.first; });
+            ASSERT_NE(area, areas.end()) << name;
+            for (const auto& [other, box] : areas)
+                if (other != open.Path() && !other.starts_with(looks.at(1)->Path())) {
+                    ++checked;
+                    // Two areas that only meet at an edge may overlap by a rounding.
+                    const engine::Box inner = engine::Box::Around(box.Middle(), box.Size() - 0.01F);
+                    EXPECT_FALSE(area->second.Touches(inner)) << other << " under " << name << " in stage " << stageNum;
+                }
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
+
 TEST_F(Town, SomeOfTheTownsObjectsAnswerOnlyInSomeStages) {
     struct Case {
         int stage;
