@@ -51,7 +51,7 @@ void HintController::CSVHintLoaded(const std::string& csvtext) {
         fault = file + ":1: there are no hints";
     for (std::size_t row = 0; row < res.size() && !fault; ++row)
         if (res[row].size() < CELLS)
-            fault = fmt::format("{}:{}: {} fields, where {} are needed", file, lines[row], res[row].size(), CELLS);
+            fault = fmt::format("{}:{}: {}", file, lines[row], CSVReader::ShortRow(res[row].size(), CELLS));
     if (fault) {
         res.clear();
         MainController::ReportBrokenData(*fault);

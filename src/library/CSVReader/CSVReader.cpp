@@ -1,5 +1,6 @@
 #include "library/CSVReader/CSVReader.h"
 
+#include <fmt/format.h>
 #include <utility>
 
 namespace {
@@ -71,4 +72,8 @@ std::vector<CSVReader::Row> CSVReader::ParseCSV(std::string_view src, std::vecto
         }
     }
     return rows;
+}
+
+std::string CSVReader::ShortRow(std::size_t fields, std::size_t needed) {
+    return fmt::format("{} fields, where {} are needed", fields, needed);
 }

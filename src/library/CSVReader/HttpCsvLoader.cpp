@@ -4,6 +4,7 @@
 #include "Commons/Scripts/GameManager.h"
 #include "Commons/Scripts/Utility/Strings.h"
 #include "engine/core/Fields.h"
+#include "library/CSVReader/CSVReader.h"
 #include "library/MainController.h"
 #include "library/db/Records.h"
 
@@ -47,7 +48,7 @@ void InsertLines(Database& database, const Import& import, const std::string& te
             continue;
         const std::vector<std::string> cells = Split(lines[i], ",");
         if (cells.size() < width)
-            throw fault(i + 1, fmt::format("{} fields, where {} are needed", cells.size(), width));
+            throw fault(i + 1, CSVReader::ShortRow(cells.size(), width));
         ++rows;
         std::vector<engine::SqlValue> values;
         for (std::size_t cell = 0; cell < width; ++cell)
