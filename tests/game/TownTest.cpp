@@ -249,7 +249,7 @@ TEST_F(Town, TheWayToTheWaterMirrorStaysOpenOnceStageSixOpensIt) {
     }
 }
 
-TEST_F(Town, WhatOpensSoundsAndAnyBackPressClosesEverythingSilently) {
+TEST_F(Town, WhatOpensSoundsAndStaysOpenPastALineAndABackPressClosesEverythingSilently) {
     struct Toggle {
         const char* list;
         const char* sound;
@@ -285,6 +285,15 @@ TEST_F(Town, WhatOpensSoundsAndAnyBackPressClosesEverythingSilently) {
     const ObjectList& locker = stage.upScreen->List("Sc07_Locker_Open");
     locker.at(0)->SetActive(true);
     locker.at(1)->SetActive(false);
+
+    // A line said about what lies inside closes with a press that leaves it all open, as it is drawn.
+    stage.EventButtonBack(true);
+    for (const Toggle& toggle : toggles)
+        EXPECT_TRUE(IsOpen(toggle.list)) << toggle.list;
+    EXPECT_TRUE(IsOpen("Sc03_Sink_Open"));
+    EXPECT_TRUE(IsOpen("Sc07_Locker_Open"));
+    EXPECT_TRUE(WaterRuns());
+    EXPECT_THAT(Heard(), ElementsAre(stage.settings->SE_BUTTON_CLOSE));
 
     stage.EventButtonBack(false);
     for (const Toggle& toggle : toggles)
