@@ -19,8 +19,9 @@ constexpr auto FRAME = 16ms;
 /// Once nothing has been drawn or pressed for a while, frames come further apart, and further still while nothing is
 /// under way at all but what waits for the player. Input ends the wait at once; only what the game starts by itself,
 /// on a timer, may begin this late. Composing a frame to find that nothing has changed is most of what a still screen
-/// costs. A still frame is never so long that the application drops time from it; an idle one may be, as nothing then
-/// runs on game time but what waits for the player.
+/// costs. A still frame is never so long that the application drops time from it. An idle one is, so the step is told
+/// that the loop rested, and what waits for the player on game time, such as reading on by itself, keeps pace with
+/// the clock on the wall.
 constexpr auto STILL_AFTER = 500ms;
 constexpr auto STILL_FRAME = 90ms;
 static_assert(STILL_FRAME < std::chrono::duration<double>(engine::Application::LONGEST_STEP) - 5ms);
@@ -102,6 +103,8 @@ void Window::Run(engine::Application& application) {
     auto lastFrame = Time::now() - FRAME;
     auto lastStir = lastFrame;
     bool idle = false;
+    // Whether the time since the last frame was an idle rest, which a press may cut short.
+    bool rested = false;
     bool due = false;
 
     while (!host.IsQuitRequested()) {
@@ -118,11 +121,13 @@ void Window::Run(engine::Application& application) {
         }
 
         const auto now = Time::now();
-        application.Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+        const std::chrono::duration<double> rest = rested ? IDLE_FRAME : 0ms;
+        application.Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count(), rest.count());
         const bool drawn = scene.Draw();
         if (drawn || scene.IsLoading() || engine::Pointer::Get().IsBusy())
             lastStir = now;
         idle = still && !application.IsBusy();
+        rested = idle;
         // What a frame has left for the next one, such as a scene to load, does not wait for the beat. So that nothing
         // can leave work for every frame and run away with the pace, only every other frame runs at once.
         due = !due && application.HasWorkDue();

@@ -59,10 +59,10 @@ Application::~Application() {
     Save();
 }
 
-void Application::Step(double seconds) {
+void Application::Step(double seconds, double rested) {
     if (paused)
         return;
-    clock.Advance(std::min(seconds, LONGEST_STEP));
+    clock.Advance(std::min(seconds, rested + LONGEST_STEP));
     world->BeginFrame();
     pointer.Update();
     world->Update();

@@ -42,8 +42,10 @@ public:
     /// The most game time that one step takes, in seconds: a stall counts as one slow frame, so that nothing jumps.
     static constexpr double LONGEST_STEP = 0.1;
 
-    /// Runs one frame, without drawing it, unless the application is paused.
-    void Step(double seconds);
+    /// Runs one frame of `seconds`, without drawing it, unless the application is paused. `rested` is how much of it
+    /// the caller chose to wait while nothing was under way but what waits for the player: that much counts whole, so
+    /// that such waits keep pace with real time, and only a stall beyond it is cut to LONGEST_STEP.
+    void Step(double seconds, double rested = 0);
 
     /// In the background no frames run.
     void SetPaused(bool value);

@@ -54,6 +54,26 @@ TEST(Application, TimeStandsStillInTheBackgroundAndDoesNotJumpAfterAStall) {
     EXPECT_NEAR(Clock::Get().Now(), 0.1, 1e-6);
 }
 
+// A loop that lets frames come far apart while the game only waits for the player must not let those waits fall
+// behind real time: reading on by itself would slow to a crawl. A stall beyond such a rest still counts as one frame.
+TEST(Application, AFrameThatTheLoopRestedCountsWholeAndOnlyAStallBeyondItIsDropped) {
+    support::TestApplication app;
+    const struct {
+        double seconds;
+        double rested;
+        double counted;
+    } frames[] = {
+        {0.25, 0.25, 0.25},
+        {0.25, 0, 0.1},
+        {3600, 0.25, 0.35},
+    };
+    for (const auto& frame : frames) {
+        const double before = Clock::Get().Now();
+        app.Application().Step(frame.seconds, frame.rested);
+        EXPECT_NEAR(Clock::Get().Now() - before, frame.counted, 1e-6) << frame.seconds << " rested " << frame.rested;
+    }
+}
+
 TEST(Application, SettlesOnceRoutinesOnlyIdle) {
     support::TestApplication app;
     World::Get().Create("Script").Add<Component>().StartRoutine(WaitAndIdle());

@@ -295,7 +295,7 @@ TEST_F(Town, TheWayToTheWaterMirrorStaysOpenOnceStageSixOpensIt) {
     }
 }
 
-TEST_F(Town, WhatOpensSoundsAndAnyBackPressClosesEverythingSilently) {
+TEST_F(Town, WhatOpensSoundsAndStaysOpenPastALineAndABackPressClosesEverythingSilently) {
     struct Toggle {
         const char* list;
         const char* sound;
@@ -332,13 +332,18 @@ TEST_F(Town, WhatOpensSoundsAndAnyBackPressClosesEverythingSilently) {
     locker.at(0)->SetActive(true);
     locker.at(1)->SetActive(false);
 
-    stage.EventButtonBack(false);
-    for (const Toggle& toggle : toggles)
-        EXPECT_FALSE(IsOpen(toggle.list)) << toggle.list;
-    EXPECT_FALSE(IsOpen("Sc03_Sink_Open"));
-    EXPECT_FALSE(IsOpen("Sc07_Locker_Open"));
-    EXPECT_FALSE(WaterRuns());
-    EXPECT_THAT(Heard(), ElementsAre(stage.settings->SE_BUTTON_CLOSE));
+    // The press that closes a line said about what lies inside leaves it all open, as it is drawn; any other back
+    // press closes everything.
+    for (const bool textClose : {true, false}) {
+        SCOPED_TRACE(textClose ? "a line closed" : "the view left");
+        stage.EventButtonBack(textClose);
+        for (const Toggle& toggle : toggles)
+            EXPECT_EQ(IsOpen(toggle.list), textClose) << toggle.list;
+        EXPECT_EQ(IsOpen("Sc03_Sink_Open"), textClose);
+        EXPECT_EQ(IsOpen("Sc07_Locker_Open"), textClose);
+        EXPECT_EQ(WaterRuns(), textClose);
+        EXPECT_THAT(Heard(), ElementsAre(stage.settings->SE_BUTTON_CLOSE));
+    }
 }
 
 TEST_F(Town, EventModeHidesTheBarsAndBlocksBothKindsOfScreen) {

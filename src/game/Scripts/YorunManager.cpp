@@ -61,9 +61,11 @@ Routine YorunManager::RaiseCurtain(std::string music) {
     co_await Uncover();
 }
 
+// What was opened in a view stays open while lines are said about what lies inside: the next press is meant for that.
 void YorunManager::EventButtonBack(bool textClose) {
     PlainSceneManager::EventButtonBack(textClose);
-    ObjectClose();
+    if (!textClose)
+        ObjectClose();
 }
 
 void YorunManager::ItemGet(const std::string& itemName, bool use) {
