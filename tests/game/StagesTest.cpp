@@ -8,11 +8,16 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "game/Scripts/YorunStage01.h"
 #include "game/Scripts/YorunStage03.h"
+#include "game/Scripts/YorunStage06.h"
 #include "game/Scripts/YorunStage07.h"
 #include "game/Scripts/YorunStage08.h"
 #include "playtest/Player.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 namespace {
 
@@ -82,6 +87,51 @@ engine::SceneObject* FindAnywhere(const engine::SceneObject& parent, std::string
             return found;
     }
     return nullptr;
+}
+
+/// Every id that a sprite's drawing reaches through `href="#id"`, from its group in any picture under content/art and
+/// through the shapes of art/lib, its own name included: what a figure wears, down to its eyes and mouth.
+std::set<std::string> DrawingOf(std::string_view spriteName) {
+    static const std::string pictures = [] {
+        std::string all;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator("content/art"))
+            if (entry.path().extension() == ".svg") {
+                std::ifstream file(entry.path());
+                all.append(std::istreambuf_iterator<char>(file), {});
+            }
+        return all;
+    }();
+    // The element that holds the id, to its end: a group to its matching close, anything else to its own close.
+    const auto element = [](std::string_view id) -> std::string_view {
+        const std::size_t at = pictures.find("id=\"" + std::string(id) + "\"");
+        if (at == std::string::npos)
+            return {};
+        const std::size_t start = pictures.rfind('<', at);
+        if (pictures.compare(start, 3, "<g ") != 0)
+            return std::string_view(pictures).substr(start, pictures.find('>', at) - start);
+        std::size_t depth = 0;
+        for (std::size_t next = start;; ++next) {
+            next = pictures.find_first_of('<', next);
+            if (pictures.compare(next, 3, "<g ") == 0 || pictures.compare(next, 3, "<g>") == 0)
+                ++depth;
+            else if (pictures.compare(next, 4, "</g>") == 0 && --depth == 0)
+                return std::string_view(pictures).substr(start, next - start);
+        }
+    };
+    std::set<std::string> reached{std::string(spriteName)};
+    std::vector<std::string> open{std::string(spriteName)};
+    while (!open.empty()) {
+        const std::string_view drawing = element(open.back());
+        open.pop_back();
+        for (std::size_t at = drawing.find("href=\"#"); at != std::string_view::npos;
+             at = drawing.find("href=\"#", at)) {
+            at += 7;
+            std::string id(drawing.substr(at, drawing.find('"', at) - at));
+            if (reached.insert(id).second)
+                open.push_back(std::move(id));
+        }
+    }
+    return reached;
 }
 
 /// The stage's clear action, as its table starts it.
@@ -341,7 +391,8 @@ TEST(Stages, TheStampCaseSaysWhatIsLeftOnceTheWordIsStamped) {
 }
 
 TEST(Stages, NoFigureOnScreenContradictsTheLine) {
-    // A line, and a figure that must be seen, or must not be, while it is read.
+    // A line, and a figure that must be seen, or must not be, while it is read; and, when seen, a look that it must
+    // not wear: a laughing mouth while the words are cross, an open mouth while she weeps without a sound.
     struct Case {
         const char* scene;
         const char* talk;
@@ -349,12 +400,22 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
         const char* list;
         std::size_t index;
         bool seen;
+        const char* unworn = nullptr;
+        /// What leads up to the talk, when the stage must have moved on for its figures to stand where they do.
+        void (*before)() = nullptr;
     };
+    const auto laidOut = [] { GameManager::instance->TextShow("レターセット使用"); };
     const Case cases[] = {
         {"Stage01", "st1冒頭", "それが、わからないんだ。", "Sc00_Ghost", 0, false}, // he has stopped waving hello
-        {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false},            // she has followed the children home
-        {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 4, true},   // held whole by the talisman
-        {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 3, false},  // and no longer fraying
+        {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false},           // she has followed the children home
+        {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 4, true},  // held whole by the talisman
+        {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 3, false}, // and no longer fraying
+        {"Stage06", "st6クリア", "両手で顔をおおって", "Sc08_Mother", 2, true, "cast-mouth-wail",
+         StartClear<YorunStage06>},
+        {"Stage07", "st07弟（初回）", "からっぽは だめ", "Sc01_Brother", 0, true, "cast-mouth-laugh", laidOut},
+        {"Stage07", "お母さんへの手紙使用", "手紙……？", "Sc03_Mother", 1, true, "cast-tears"}, // not yet in tears
+        {"Stage07", "お母さんへの手紙使用", "手紙……？", "Sc03_Mother", 5, false},
+        {"Stage07", "お母さんへの手紙使用", "…………っ。", "Sc03_Mother", 5, true},  // and now she is
         {"Stage07", "st7クリア", "なぞなぞばっかり出す", "Sc03_Mother", 3, true}, // the hug smiles through its tears
         {"Stage08", "ボロボロのお守り使用（お母さん）", "あのお面のままで", "Sc03_Mother", 4, true}, // in tears, fondly
     };
@@ -362,18 +423,27 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
         SCOPED_TRACE(each.line);
         playtest::Player player({.scene = each.scene});
         player.Settle();
-        if (player.Look().dialogue != each.talk) {
-            GameManager::instance->TextShow(each.talk);
+        if (each.before) {
+            each.before();
             player.Settle();
         }
-        while (player.Look().text.find(each.line) == std::string::npos) {
-            ASSERT_EQ(player.Look().dialogue, each.talk);
-            player.Tap("TapCatcher");
+        // Presses through what comes first, and opens the talk if nothing leads to it.
+        for (int presses = 0; player.Look().text.find(each.line) == std::string::npos; ++presses) {
+            ASSERT_LT(presses, 100);
+            if (player.Look().dialogue.empty())
+                GameManager::instance->TextShow(each.talk);
+            else
+                player.Tap("TapCatcher");
             player.Settle();
         }
+        ASSERT_EQ(player.Look().dialogue, each.talk);
         const engine::SceneObject& figure = GameManager::instance->screen->Entry(each.list, each.index);
-        const bool seen = figure.IsActive() && figure.Get<engine::SpriteRenderer>().color.a == 1;
+        const auto& renderer = figure.Get<engine::SpriteRenderer>();
+        const bool seen = figure.IsActive() && renderer.color.a == 1;
         EXPECT_EQ(seen, each.seen);
+        if (each.unworn) {
+            EXPECT_THAT(DrawingOf(renderer.sprite.Name()), Not(Contains(each.unworn))) << renderer.sprite.Name();
+        }
         player.CheckLog();
     }
 }
