@@ -2,8 +2,10 @@
 
 #include "Commons/Scripts/Game2DAssets/GameScreen.h"
 #include "Commons/Scripts/GameManager.h"
+#include "Commons/Scripts/UIAssets/UICharacter.h"
 #include "Commons/Scripts/UIAssets/UIClear.h"
 #include "Commons/Scripts/UIAssets/UIManager.h"
+#include "Commons/Scripts/UIAssets/UIText.h"
 #include "engine/core/World.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "game/Scripts/YorunStage01.h"
@@ -132,6 +134,26 @@ std::set<std::string> DrawingOf(std::string_view spriteName) {
         }
     }
     return reached;
+}
+
+/// Plays on to the line of that talk: runs what leads up to it, presses through what comes first, and opens the talk
+/// if nothing leads to it.
+void ReadTo(playtest::Player& player, const std::string& talk, const std::string& line, void (*before)() = nullptr) {
+    player.Settle();
+    if (before)
+        before();
+    else if (player.Look().dialogue != talk)
+        GameManager::instance->TextShow(talk);
+    player.Settle();
+    for (int presses = 0; player.Look().text.find(line) == std::string::npos; ++presses) {
+        ASSERT_LT(presses, 100) << "no line " << line;
+        if (player.Look().dialogue.empty())
+            GameManager::instance->TextShow(talk);
+        else
+            player.Tap("TapCatcher");
+        player.Settle();
+    }
+    ASSERT_EQ(player.Look().dialogue, talk);
 }
 
 /// The stage's clear action, as its table starts it.
@@ -422,21 +444,9 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.line);
         playtest::Player player({.scene = each.scene});
-        player.Settle();
-        if (each.before) {
-            each.before();
-            player.Settle();
-        }
-        // Presses through what comes first, and opens the talk if nothing leads to it.
-        for (int presses = 0; player.Look().text.find(each.line) == std::string::npos; ++presses) {
-            ASSERT_LT(presses, 100);
-            if (player.Look().dialogue.empty())
-                GameManager::instance->TextShow(each.talk);
-            else
-                player.Tap("TapCatcher");
-            player.Settle();
-        }
-        ASSERT_EQ(player.Look().dialogue, each.talk);
+        ReadTo(player, each.talk, each.line, each.before);
+        if (testing::Test::HasFatalFailure())
+            return;
         const engine::SceneObject& figure = GameManager::instance->screen->Entry(each.list, each.index);
         const auto& renderer = figure.Get<engine::SpriteRenderer>();
         const bool seen = figure.IsActive() && renderer.color.a == 1;
@@ -444,6 +454,31 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
         if (each.unworn) {
             EXPECT_THAT(DrawingOf(renderer.sprite.Name()), Not(Contains(each.unworn))) << renderer.sprite.Name();
         }
+        player.CheckLog();
+    }
+}
+
+TEST(Stages, NoPortraitStaysOfSomeoneWhoHasGone) {
+    // A line, read once someone has left or while she is leaving, and the one whose portrait must be down by then.
+    struct Case {
+        const char* scene;
+        const char* talk;
+        const char* line;
+        const char* gone;
+    };
+    const Case cases[] = {
+        {"Stage05", "st5クリア", "鳥居を", "あかり_"},   // she turns on the steps, on her way home
+        {"Stage05", "st5クリア", "……千秋。", "あかり_"}, // and is gone
+        {"Stage05", "st5クリア", "……千秋。", "そうた_"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.line) + " " + each.gone);
+        playtest::Player player({.scene = each.scene});
+        ReadTo(player, each.talk, each.line);
+        if (HasFatalFailure())
+            return;
+        for (const auto& portrait : UIManager::instance->uiText->textCharacter->Object().Children())
+            EXPECT_FALSE(portrait->IsActive() && portrait->name.starts_with(each.gone)) << portrait->name;
         player.CheckLog();
     }
 }
