@@ -346,6 +346,28 @@ TEST(Stages, TheTalismanHoldsTheGhostWholeFromItsEveningToTheFestival) {
     }
 }
 
+TEST(Stages, TheGhostsPortraitWearsTheTalismanOnceItHoldsHim) {
+    // The dialogue of each evening, and whether the talisman holds him by then. Night 5 gives it halfway through.
+    struct Case {
+        const char* file;
+        bool held;
+    };
+    const Case cases[] = {
+        {"14-stage04.csv", false}, {"16-stage06.csv", true}, {"17-stage07.csv", true}, {"18-stage08.csv", true}};
+    for (const Case& each : cases) {
+        std::ifstream file(std::string("content/data/dialogue/") + each.file);
+        for (std::string row; std::getline(file, row);) {
+            std::vector<std::string> cells;
+            for (std::size_t start = 0, comma = 0; comma != std::string::npos; start = comma + 1)
+                cells.push_back(row.substr(start, (comma = row.find(',', start)) - start));
+            if (cells.size() < 8 || (cells[1] != "きつねさん" && cells[1] != "お父さん"))
+                continue;
+            SCOPED_TRACE(std::string(each.file) + ": " + row);
+            EXPECT_EQ(DrawingOf(cells[1] + '_' + cells[2]).contains("ghost-ofuda-worn"), each.held);
+        }
+    }
+}
+
 TEST(Stages, ABackPressTestsTheClearChainAndTheFollowUpsInTheStagesOrder) {
     struct Case {
         std::string scene;
