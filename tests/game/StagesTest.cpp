@@ -8,6 +8,7 @@
 #include "Commons/Scripts/UIAssets/UIText.h"
 #include "engine/core/World.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "game/Scripts/YorunStage01.h"
 #include "game/Scripts/YorunStage03.h"
 #include "game/Scripts/YorunStage06.h"
@@ -346,25 +347,29 @@ TEST(Stages, TheTalismanHoldsTheGhostWholeFromItsEveningToTheFestival) {
     }
 }
 
-TEST(Stages, TheGhostsPortraitWearsTheTalismanOnceItHoldsHim) {
-    // The dialogue of each evening, and whether the talisman holds him by then. Night 5 gives it halfway through.
+TEST(Stages, TheGhostsPortraitsWearTheTalismanFromItsEveningToTheFestival) {
+    // Every portrait that he may speak in, on an evening before the talisman and on those that it holds him. He is
+    // お父さん only from the sixth evening on.
     struct Case {
-        const char* file;
+        const char* scene;
         bool held;
     };
-    const Case cases[] = {
-        {"14-stage04.csv", false}, {"16-stage06.csv", true}, {"17-stage07.csv", true}, {"18-stage08.csv", true}};
-    for (const Case& each : cases) {
-        std::ifstream file(std::string("content/data/dialogue/") + each.file);
-        for (std::string row; std::getline(file, row);) {
-            std::vector<std::string> cells;
-            for (std::size_t start = 0, comma = 0; comma != std::string::npos; start = comma + 1)
-                cells.push_back(row.substr(start, (comma = row.find(',', start)) - start));
-            if (cells.size() < 8 || (cells[1] != "きつねさん" && cells[1] != "お父さん"))
+    for (const Case& each : {Case{"Stage04", false}, {"Stage06", true}, {"Stage07", true}, {"Stage08", true}}) {
+        playtest::Player player({.scene = each.scene});
+        player.Settle();
+        std::size_t seen = 0;
+        for (const auto& portrait : UIManager::instance->uiText->textCharacter->Object().Children()) {
+            const std::string& name = portrait->name;
+            if (!name.starts_with("きつねさん_") && !(each.held && name.starts_with("お父さん_")))
                 continue;
-            SCOPED_TRACE(std::string(each.file) + ": " + row);
-            EXPECT_EQ(DrawingOf(cells[1] + '_' + cells[2]).contains("ghost-ofuda-worn"), each.held);
+            if (name.starts_with("きつねさん_face_") || name.starts_with("きつねさん_held_"))
+                continue; // only on the evening that the talisman is given, and only after it
+            SCOPED_TRACE(std::string(each.scene) + ": " + name);
+            const std::string_view look = portrait->Get<engine::Image>().sprite.Name();
+            EXPECT_EQ(DrawingOf(look).contains("ghost-ofuda-worn"), each.held) << look;
+            ++seen;
         }
+        EXPECT_EQ(seen, each.held ? 10U : 5U) << each.scene;
     }
 }
 
