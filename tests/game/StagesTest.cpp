@@ -285,6 +285,7 @@ TEST(Stages, TheMainScreensShowWhatWasDoneCloseBy) {
         {"Stage04", "Sc04_Box_01", false, "Sc04_Shelf_Piggy", false},           // the piggy bank taken
         {"Stage05", "St05_Splash", false, "Sc06_Omikuji_Mud", false},           // the mud wiped off the machine
         {"Stage05", "Sc06_Acorns", true, "St05_Raked", true},                   // the acorns raked out
+        {"Stage05", "Sc06_Charm", true, "Sc06_Shop_Charms", true},              // the charms set in order
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.scene);
