@@ -151,7 +151,7 @@ void ReadTo(playtest::Player& player, const std::string& talk, const std::string
         if (player.Look().dialogue.empty())
             GameManager::instance->TextShow(talk);
         else
-            player.Tap("TapCatcher");
+            player.Tap(playtest::PixelThatReadsOn());
         player.Settle();
     }
     ASSERT_EQ(player.Look().dialogue, talk);
@@ -442,7 +442,8 @@ TEST(Stages, TheStampCaseSaysWhatIsLeftOnceTheWordIsStamped) {
 
 TEST(Stages, NoFigureOnScreenContradictsTheLine) {
     // A line, and a figure that must be seen, or must not be, while it is read; and, when seen, a look that it must
-    // not wear: a laughing mouth while the words are cross, an open mouth while she weeps without a sound.
+    // not wear: a laughing mouth while the words are cross, an open mouth while she weeps without a sound, the mask's
+    // grin while he speaks of fear and regret.
     struct Case {
         const char* scene;
         const char* talk;
@@ -457,7 +458,9 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
     const auto laidOut = [] { GameManager::instance->TextShow("レターセット使用"); };
     const Case cases[] = {
         {"Stage01", "st1冒頭", "それが、わからないんだ。", "Sc00_Ghost", 0, false}, // he has stopped waving hello
-        {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false},           // she has followed the children home
+        {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false}, // she has followed the children home
+        {"Stage06", "st6冒頭", "ゆうれいの言うこと", "Sc00_Ghost", 2, true,
+         "ghost-mask"},                                                          // no carved grin at his doubt
         {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 4, true},  // held whole by the talisman
         {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 3, false}, // and no longer fraying
         {"Stage06", "st6クリア", "両手で顔をおおって", "Sc08_Mother", 2, true, "cast-mouth-wail",
@@ -467,6 +470,7 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
         {"Stage07", "お母さんへの手紙使用", "手紙……？", "Sc03_Mother", 5, false},
         {"Stage07", "お母さんへの手紙使用", "…………っ。", "Sc03_Mother", 5, true},  // and now she is
         {"Stage07", "st7クリア", "なぞなぞばっかり出す", "Sc03_Mother", 3, true}, // the hug smiles through its tears
+        {"Stage08", "st8冒頭", "まちがっていた", "Sc00_Ghost", 2, true, "ghost-mask"},
         {"Stage08", "ボロボロのお守り使用（お母さん）", "あのお面のままで", "Sc03_Mother", 4, true}, // in tears, fondly
     };
     for (const Case& each : cases) {
