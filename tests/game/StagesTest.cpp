@@ -2,17 +2,25 @@
 
 #include "Commons/Scripts/Game2DAssets/GameScreen.h"
 #include "Commons/Scripts/GameManager.h"
+#include "Commons/Scripts/UIAssets/UICharacter.h"
 #include "Commons/Scripts/UIAssets/UIClear.h"
 #include "Commons/Scripts/UIAssets/UIManager.h"
+#include "Commons/Scripts/UIAssets/UIText.h"
 #include "engine/core/World.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "game/Scripts/YorunStage01.h"
 #include "game/Scripts/YorunStage03.h"
+#include "game/Scripts/YorunStage06.h"
 #include "game/Scripts/YorunStage07.h"
 #include "game/Scripts/YorunStage08.h"
 #include "playtest/Player.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 namespace {
 
@@ -82,6 +90,71 @@ engine::SceneObject* FindAnywhere(const engine::SceneObject& parent, std::string
             return found;
     }
     return nullptr;
+}
+
+/// Every id that a sprite's drawing reaches through `href="#id"`, from its group in any picture under content/art and
+/// through the shapes of art/lib, its own name included: what a figure wears, down to its eyes and mouth.
+std::set<std::string> DrawingOf(std::string_view spriteName) {
+    static const std::string pictures = [] {
+        std::string all;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator("content/art"))
+            if (entry.path().extension() == ".svg") {
+                std::ifstream file(entry.path());
+                all.append(std::istreambuf_iterator<char>(file), {});
+            }
+        return all;
+    }();
+    // The element that holds the id, to its end: a group to its matching close, anything else to its own close.
+    const auto element = [](std::string_view id) -> std::string_view {
+        const std::size_t at = pictures.find("id=\"" + std::string(id) + "\"");
+        if (at == std::string::npos)
+            return {};
+        const std::size_t start = pictures.rfind('<', at);
+        if (pictures.compare(start, 3, "<g ") != 0)
+            return std::string_view(pictures).substr(start, pictures.find('>', at) - start);
+        std::size_t depth = 0;
+        for (std::size_t next = start;; ++next) {
+            next = pictures.find_first_of('<', next);
+            if (pictures.compare(next, 3, "<g ") == 0 || pictures.compare(next, 3, "<g>") == 0)
+                ++depth;
+            else if (pictures.compare(next, 4, "</g>") == 0 && --depth == 0)
+                return std::string_view(pictures).substr(start, next - start);
+        }
+    };
+    std::set<std::string> reached{std::string(spriteName)};
+    std::vector<std::string> open{std::string(spriteName)};
+    while (!open.empty()) {
+        const std::string_view drawing = element(open.back());
+        open.pop_back();
+        for (std::size_t at = drawing.find("href=\"#"); at != std::string_view::npos;
+             at = drawing.find("href=\"#", at)) {
+            at += 7;
+            std::string id(drawing.substr(at, drawing.find('"', at) - at));
+            if (reached.insert(id).second)
+                open.push_back(std::move(id));
+        }
+    }
+    return reached;
+}
+
+/// Plays on to the line of that talk: runs what leads up to it, presses through what comes first, and opens the talk
+/// if nothing leads to it.
+void ReadTo(playtest::Player& player, const std::string& talk, const std::string& line, void (*before)() = nullptr) {
+    player.Settle();
+    if (before)
+        before();
+    else if (player.Look().dialogue != talk)
+        GameManager::instance->TextShow(talk);
+    player.Settle();
+    for (int presses = 0; player.Look().text.find(line) == std::string::npos; ++presses) {
+        ASSERT_LT(presses, 100) << "no line " << line;
+        if (player.Look().dialogue.empty())
+            GameManager::instance->TextShow(talk);
+        else
+            player.Tap(playtest::PixelThatReadsOn());
+        player.Settle();
+    }
+    ASSERT_EQ(player.Look().dialogue, talk);
 }
 
 /// The stage's clear action, as its table starts it.
@@ -212,6 +285,7 @@ TEST(Stages, TheMainScreensShowWhatWasDoneCloseBy) {
         {"Stage04", "Sc04_Box_01", false, "Sc04_Shelf_Piggy", false},           // the piggy bank taken
         {"Stage05", "St05_Splash", false, "Sc06_Omikuji_Mud", false},           // the mud wiped off the machine
         {"Stage05", "Sc06_Acorns", true, "St05_Raked", true},                   // the acorns raked out
+        {"Stage05", "Sc06_Charm", true, "Sc06_Shop_Charms", true},              // the charms set in order
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.scene);
@@ -271,6 +345,32 @@ TEST(Stages, TheTalismanHoldsTheGhostWholeFromItsEveningToTheFestival) {
             const std::string_view look = ghost->Get<engine::SpriteRenderer>().sprite.Name();
             EXPECT_EQ(look.starts_with("Sc00_Ghost_Held"), each.held) << look;
         }
+    }
+}
+
+TEST(Stages, TheGhostsPortraitsWearTheTalismanFromItsEveningToTheFestival) {
+    // Every portrait that he may speak in, on an evening before the talisman and on those that it holds him. He is
+    // お父さん only from the sixth evening on.
+    struct Case {
+        const char* scene;
+        bool held;
+    };
+    for (const Case& each : {Case{"Stage04", false}, {"Stage06", true}, {"Stage07", true}, {"Stage08", true}}) {
+        playtest::Player player({.scene = each.scene});
+        player.Settle();
+        std::size_t seen = 0;
+        for (const auto& portrait : UIManager::instance->uiText->textCharacter->Object().Children()) {
+            const std::string& name = portrait->name;
+            if (!name.starts_with("きつねさん_") && !(each.held && name.starts_with("お父さん_")))
+                continue;
+            if (name.starts_with("きつねさん_face_") || name.starts_with("きつねさん_held_"))
+                continue; // only on the evening that the talisman is given, and only after it
+            SCOPED_TRACE(std::string(each.scene) + ": " + name);
+            const std::string_view look = portrait->Get<engine::Image>().sprite.Name();
+            EXPECT_EQ(DrawingOf(look).contains("ghost-ofuda-worn"), each.held) << look;
+            ++seen;
+        }
+        EXPECT_EQ(seen, each.held ? 10U : 5U) << each.scene;
     }
 }
 
@@ -341,7 +441,9 @@ TEST(Stages, TheStampCaseSaysWhatIsLeftOnceTheWordIsStamped) {
 }
 
 TEST(Stages, NoFigureOnScreenContradictsTheLine) {
-    // A line, and a figure that must be seen, or must not be, while it is read.
+    // A line, and a figure that must be seen, or must not be, while it is read; and, when seen, a look that it must
+    // not wear: a laughing mouth while the words are cross, an open mouth while she weeps without a sound, the mask's
+    // grin while he speaks of fear and regret.
     struct Case {
         const char* scene;
         const char* talk;
@@ -349,31 +451,66 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
         const char* list;
         std::size_t index;
         bool seen;
+        const char* unworn = nullptr;
+        /// What leads up to the talk, when the stage must have moved on for its figures to stand where they do.
+        void (*before)() = nullptr;
     };
+    const auto laidOut = [] { GameManager::instance->TextShow("レターセット使用"); };
     const Case cases[] = {
         {"Stage01", "st1冒頭", "それが、わからないんだ。", "Sc00_Ghost", 0, false}, // he has stopped waving hello
-        {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false},            // she has followed the children home
-        {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 4, true},   // held whole by the talisman
-        {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 3, false},  // and no longer fraying
+        {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false}, // she has followed the children home
+        {"Stage06", "st6冒頭", "ゆうれいの言うこと", "Sc00_Ghost", 2, true,
+         "ghost-mask"},                                                          // no carved grin at his doubt
+        {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 4, true},  // held whole by the talisman
+        {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 3, false}, // and no longer fraying
+        {"Stage06", "st6クリア", "両手で顔をおおって", "Sc08_Mother", 2, true, "cast-mouth-wail",
+         StartClear<YorunStage06>},
+        {"Stage07", "st07弟（初回）", "からっぽは だめ", "Sc01_Brother", 0, true, "cast-mouth-laugh", laidOut},
+        {"Stage07", "お母さんへの手紙使用", "手紙……？", "Sc03_Mother", 1, true, "cast-tears"}, // not yet in tears
+        {"Stage07", "お母さんへの手紙使用", "手紙……？", "Sc03_Mother", 5, false},
+        {"Stage07", "お母さんへの手紙使用", "…………っ。", "Sc03_Mother", 5, true},  // and now she is
         {"Stage07", "st7クリア", "なぞなぞばっかり出す", "Sc03_Mother", 3, true}, // the hug smiles through its tears
+        {"Stage08", "st8冒頭", "まちがっていた", "Sc00_Ghost", 2, true, "ghost-mask"},
         {"Stage08", "ボロボロのお守り使用（お母さん）", "あのお面のままで", "Sc03_Mother", 4, true}, // in tears, fondly
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.line);
         playtest::Player player({.scene = each.scene});
-        player.Settle();
-        if (player.Look().dialogue != each.talk) {
-            GameManager::instance->TextShow(each.talk);
-            player.Settle();
-        }
-        while (player.Look().text.find(each.line) == std::string::npos) {
-            ASSERT_EQ(player.Look().dialogue, each.talk);
-            player.Tap("TapCatcher");
-            player.Settle();
-        }
+        ReadTo(player, each.talk, each.line, each.before);
+        if (testing::Test::HasFatalFailure())
+            return;
         const engine::SceneObject& figure = GameManager::instance->screen->Entry(each.list, each.index);
-        const bool seen = figure.IsActive() && figure.Get<engine::SpriteRenderer>().color.a == 1;
+        const auto& renderer = figure.Get<engine::SpriteRenderer>();
+        const bool seen = figure.IsActive() && renderer.color.a == 1;
         EXPECT_EQ(seen, each.seen);
+        if (each.unworn) {
+            EXPECT_THAT(DrawingOf(renderer.sprite.Name()), Not(Contains(each.unworn))) << renderer.sprite.Name();
+        }
+        player.CheckLog();
+    }
+}
+
+TEST(Stages, NoPortraitStaysOfSomeoneWhoHasGone) {
+    // A line, read once someone has left or while she is leaving, and the one whose portrait must be down by then.
+    struct Case {
+        const char* scene;
+        const char* talk;
+        const char* line;
+        const char* gone;
+    };
+    const Case cases[] = {
+        {"Stage05", "st5クリア", "鳥居を", "あかり_"},   // she turns on the steps, on her way home
+        {"Stage05", "st5クリア", "……千秋。", "あかり_"}, // and is gone
+        {"Stage05", "st5クリア", "……千秋。", "そうた_"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.line) + " " + each.gone);
+        playtest::Player player({.scene = each.scene});
+        ReadTo(player, each.talk, each.line);
+        if (HasFatalFailure())
+            return;
+        for (const auto& portrait : UIManager::instance->uiText->textCharacter->Object().Children())
+            EXPECT_FALSE(portrait->IsActive() && portrait->name.starts_with(each.gone)) << portrait->name;
         player.CheckLog();
     }
 }

@@ -29,10 +29,10 @@ void Stage::WirePuzzles() {
 TapTable Stage::Taps() {
     const Action notch = Turn({"item_cup_02"}, "st07_get_cup_03", "item_cup_03", "空の紙コップ使用");
     const Action thread = Turn({"item_braid_01", "item_cup_03"}, "st07_get_cup_04", "item_cup_04", "台座＋糸");
-    // She reads whose each notebook was as she takes it off the pile.
+    // She reads whose each notebook was, and sets it aside once she has said so.
     const auto lift = [this](Ref<SceneObject> note, Ref<SceneObject> under, std::string textID) -> Action {
         return [this, note, under, textID = std::move(textID)] {
-            Lift(note, under);
+            reading = {note, under, textID};
             TextShow(textID);
         };
     };
@@ -71,6 +71,11 @@ TapTable Stage::TapEvents() {
         {"getLetter", Always, Do(&Stage::GetLetter)},
         {"getBracelet", Always, Do(&Stage::GetBracelet)},
         {"mother03", Always, Do(&Stage::MotherReads)},
+        {"mother_weeps", Always,
+         [this] {
+             CrossFade(OnScreen("Sc03_Mother", 1), OnScreen("Sc03_Mother", 5));
+             StartRoutine(TextWait(FIGURE_FADE, false));
+         }},
         {"hugEases", Always, [this] { CrossFade(OnScreen("Sc03_Mother", 2), OnScreen("Sc03_Mother", 3)); }},
     };
 }
@@ -135,6 +140,14 @@ void Stage::St07_Input_Clear_01() {
 void Stage::St07_Input_Faild_01() {
     RaiseKeys();
     Refuse(*st07_input_01, "引き出しロック失敗");
+}
+
+void Stage::EventTextEnd(const std::string& textID) {
+    YorunStage::EventTextEnd(textID);
+    if (reading && reading->textID == textID) {
+        Lift(reading->note, reading->under);
+        reading.reset();
+    }
 }
 
 void Stage::Lift(Ref<SceneObject> note, Ref<SceneObject> under) {
@@ -228,6 +241,7 @@ Routine Stage::ClearEvent02() {
 Routine Stage::ClearScenery() {
     Hide(OnScreen("Sc03_Mother", 0));
     Hide(OnScreen("Sc03_Mother", 1));
+    Hide(OnScreen("Sc03_Mother", 5));
     Show(OnScreen("Sc03_Mother", 2));
     co_await Seconds(1);
     FadeInMusic("wakai");

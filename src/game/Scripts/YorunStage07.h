@@ -3,6 +3,8 @@
 #include "game/Scripts/YorunGimmicCup.h"
 #include "game/Scripts/YorunStage.h"
 
+#include <optional>
+
 /// Stage 7: a letter to her mother, and a bracelet to go with it, braided on a paper cup.
 class YorunStage07 : public YorunStage {
 public:
@@ -18,6 +20,8 @@ public:
     void St07_Input_Clear_02();
     void St07_Input_Faild_02() { Refuse(*st07_input_02, "組紐失敗"); }
     void St07_Input_Reset_02() { ResetPuzzle(*st07_input_02); }
+
+    void EventTextEnd(const std::string& textID) override;
 
     /// The letter, given to her mother.
     Routine ClearEvent() { return ClearTalk("お母さんへの手紙使用"); }
@@ -64,6 +68,14 @@ private:
     /// The drawer's nine keys, and the braid.
     Ref<GimmicTenkey> st07_input_01;
     Ref<YorunGimmicCup> st07_input_02;
+
+    /// The notebook on top of the pile while she reads its cover, and what it will free.
+    struct Reading {
+        Ref<SceneObject> note;
+        Ref<SceneObject> under;
+        std::string textID;
+    };
+    std::optional<Reading> reading;
 
     int getCup = 0;      ///< 1: armed to give the tea. 3: armed to give the empty cup.
     int eventLetter = 0; ///< 1: the letter set is laid out.
