@@ -228,6 +228,60 @@ TEST(Stages, TheMainScreensShowWhatWasDoneCloseBy) {
     }
 }
 
+TEST(Stages, ATraceStaysDrawnUntilHerWordsAboutItAreDone) {
+    for (const char* trace : {"St04_Foot", "St04_Grass"}) {
+        SCOPED_TRACE(trace);
+        Stage stage("Stage04");
+        GameManager::instance->UpscreenShow("Sc01_Door", GameManager::Situation::NoSound);
+        stage.player.Settle();
+        const engine::SceneObject* drawn = FindAnywhere(engine::World::Get().Root(), trace);
+        ASSERT_NE(drawn, nullptr);
+        stage.Press(trace);
+        const std::string textID = stage.player.Look().dialogue;
+        EXPECT_NE(textID, "");
+        EXPECT_TRUE(drawn->IsActive());
+        stage.ReadThrough(textID);
+        EXPECT_FALSE(drawn->IsActive());
+        stage.player.CheckLog();
+    }
+}
+
+TEST(Stages, ThePipeIsDescribedAsItIsDrawnOnTheNightOfTheThief) {
+    struct Case {
+        const char* shown; ///< What the pipe holds, if anything.
+        const char* dialogue;
+    };
+    const Case cases[] = {
+        {nullptr, "土管"},
+        {"St04_Cats_01", "土管（猫）"},
+        {"St04_Gomi_01", "土管（猫のあと）"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.dialogue);
+        Stage stage("Stage04");
+        if (each.shown != nullptr)
+            FindAnywhere(engine::World::Get().Root(), each.shown)->SetActive(true);
+        GameManager::instance->ScreenMove(5);
+        stage.player.Settle();
+        stage.Press("Sc05_Pipe");
+        EXPECT_EQ(stage.player.Look().dialogue, each.dialogue);
+        stage.player.CheckLog();
+    }
+}
+
+TEST(Stages, TheBottleIsFilledFromTheRiverAsDrawnOnItsMainScreen) {
+    Stage stage("Stage03");
+    GameManager::instance->ScreenMove(5);
+    stage.player.Settle();
+    stage.Give({"item_bottle_01"});
+    stage.Press("Sc05_River");
+    EXPECT_EQ(stage.player.Look().dialogue, "空きビン使用（川）");
+    stage.ReadThrough("空きビン使用（川）");
+    EXPECT_THAT(stage.player.Look().items, Contains("item_bottle_02"));
+    EXPECT_THAT(stage.player.Look().items, Not(Contains("item_bottle_01")));
+    stage.player.CheckLog();
+}
+
 TEST(Stages, ADishBroughtToTheTableWhileTheMemoLiesThereMeetsAWord) {
     // The memo can be read where it lies, so the udon may be warmed before it is taken; the dishes' place shows only
     // once it is. Until then a dish held over the bare mat is answered, and once the memo is taken it is laid.

@@ -203,6 +203,11 @@ TEST_F(Town, SomeOfTheTownsObjectsAnswerOnlyInSomeStages) {
         {2, "Sc05_Rindou", ""},
         {4, "Sc05_Rindou", "リンドウ"},
         {7, "Sc07_Locker_Close", "汎用セリフ1"},
+        {3, "Sc04_Box_01", "貯金箱"}, // a refusal that tells when it will open
+        {3, "Sc01_Door", "商店入り口"},
+        {4, "Sc01_Door", "商店入り口（足あと）"}, // the traces lie on the doorstep
+        {4, "Sc05_Pipe", "土管"},                 // the cat has not moved in yet
+        {2, "Sc05_River", "川"},
         {7, "Sc08_Water", "水鏡"},
         {6, "Sc04_Drawer_Open_01", ""},
         {6, "Sc04_Drawer_Close_01", ""},

@@ -6,6 +6,7 @@ TapTable YorunManager::TownTaps() {
     using Town = YorunManager;
     const auto from = [this](int stage) { return [this, stage] { return stageNum >= stage; }; };
     const auto upTo = [this](int stage) { return [this, stage] { return stageNum <= stage; }; };
+    const auto besides = [this](int stage) { return [this, stage] { return stageNum != stage; }; };
     const auto opens = [this](auto toggle) { return Do(toggle, true, true); };
     const auto closes = [this](auto toggle) { return Do(toggle, false, true); };
     return {
@@ -20,7 +21,7 @@ TapTable YorunManager::TownTaps() {
         {"Sc00_Board_Open", Always, closes(&Town::Sc00_Board_Open)},
         {"Sc00_Hokora", Always, Say("石の祠")},
 
-        {"Sc01_Door", Always, Say("商店入り口")},
+        {"Sc01_Door", besides(4), Say("商店入り口")}, // Stage 4 has its traces on the doorstep.
         {"Sc01_Shelf", Always, Say("商品棚")},
         {"Sc01_Can", upTo(3), Say("商品棚（猫缶）タップ")},
         {"Sc01_Up_Balloon", Always, Say("紙風船")},
@@ -57,14 +58,15 @@ TapTable YorunManager::TownTaps() {
         {"Sc04_Drawer_Open_02", Always, closes(&Town::Sc04_Drawer_Open_02)},
         {"Sc04_Drawer_Close_03", Always, opens(&Town::Sc04_Drawer_Open_03)},
         {"Sc04_Drawer_Open_03", Always, closes(&Town::Sc04_Drawer_Open_03)},
-        {"Sc04_Box_01", upTo(3), Say("汎用セリフ1")},
+        {"Sc04_Box_01", upTo(3), Say("貯金箱")},
         {"Sc04_Calendar", Always, Say("カレンダー")},
         {"Sc04_Shelf", Always, Say("本棚")},
         {"Sc04_Wall", Always, Say("英単語カード")},
 
-        {"Sc05_Pipe", Always, Say("土管")},
+        {"Sc05_Pipe", besides(4), Say("土管")}, // Stage 4 has the cat move in.
         {"Sc05_Rindou", from(4), Say("リンドウ")},
         {"Sc05_Step", Always, Say("飛び石")},
+        {"Sc05_River", [this] { return !CheckItemSelect("item_bottle_01"); }, Say("川")}, // Stage 3 fills it.
         {"Sc05_Rock", Always, Say("川原の石")},
         {"Sc05_Susuki", Always, Say("すすき")},
 

@@ -40,10 +40,12 @@ TapTable Stage::Taps() {
         {"Sc01_Brother_01", Otherwise, Talk("弟")},
         {"Sc01_Shopper_01", Is(eventShop, 0), Talk("st4店番")},
         {"Sc01_Shopper_01", Otherwise, Talk("店番2")},
+        {"Sc01_Door", [this] { return st04_foot->IsActive() || st04_grass->IsActive(); }, Say("商店入り口（足あと）")},
+        {"Sc01_Door", Otherwise, Say("商店入り口")},
         {"St04_Foot", Always, Do(&Stage::Examine, st04_foot, "商店入り口（足跡タップ）")},
         {"St04_Grass", Always, Do(&Stage::Examine, st04_grass, "商店入り口（植物タップ）")},
         {"Sc04_Box_01", Is(eventCat, 3), Take(InView("Sc04_Box", 0), "", "item_box_02", "item_貯金箱")},
-        {"Sc04_Box_01", Otherwise, Say("汎用セリフ1")},
+        {"Sc04_Box_01", Otherwise, Say("貯金箱")},
         {"Up_Item_Box_02", Always, Zoom("St04_Input_01", "貯金箱ロック")},
         {"Sc01_Can", Selected("item_coins_02"), Do(&Stage::BuyCan)},
         {"Sc01_Can", Selected("item_coins_01"), Say("弟のおこづかい使用")},
@@ -51,6 +53,9 @@ TapTable Stage::Taps() {
         {"Up_Item_Can_01", Always, Say("item_猫缶タップ")},
         {"Sc05_Ghost_01", Selected("item_can_01"), Do(&Stage::OpenCan)},
         {"Sc05_Ghost_01", Otherwise, Talk("幽霊（河原）")},
+        {"Sc05_Pipe", [this] { return st04_cat_01->IsActive(); }, Say("土管（猫）")},
+        {"Sc05_Pipe", [this] { return st04_gomi_01->IsActive(); }, Say("土管（猫のあと）")},
+        {"Sc05_Pipe", Otherwise, Say("土管")},
         {"St04_Cats_01", Selected("item_can_01"), Say("猫缶（閉）使用")},
         {"St04_Cats_01", Selected("item_can_02"), Do(&Stage::CatEvent)},
         {"St04_Cats_01", Otherwise, Say("土管猫タップ")},
@@ -78,6 +83,10 @@ TapTable Stage::TapEvents() {
 }
 
 void Stage::FollowUps() {
+    if (examined) {
+        Hide(examined);
+        examined = {};
+    }
     if (Fire(eventBrother, 1))
         UnlockItemBar();
     if (Fire(eventCheck, 2))
@@ -149,7 +158,7 @@ void Stage::MeetBrother() {
 
 void Stage::Examine(Ref<SceneObject> trace, std::string textID) {
     ++eventCheck;
-    Hide(trace);
+    examined = trace;
     TextShow(textID);
 }
 
