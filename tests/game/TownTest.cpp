@@ -10,6 +10,8 @@
 #include "app/Components.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/ShownWith.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/Collider.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Label.h"
@@ -184,6 +186,31 @@ TEST_F(Town, NoArrowCoversAnythingThatCanBeTappedOnTheScreensWhereItShows) {
                         << letter << " over " << name << " in stage " << where.first;
                 }
     EXPECT_GT(checked, 100);
+}
+
+TEST_F(Town, WhatAMainScreenShowsOfACloseUpTakesATapWhereItIsDrawn) {
+    // The main screen's drawing of a thing that a close-up changes, such as the prints that the thief left on the
+    // doorstep, lies in a tap area: a tap on what the words will talk of opens the close-up, and never meets silence.
+    int checked = 0;
+    for (int stageNum = 1; stageNum <= 8; ++stageNum) {
+        YorunManager& stage = Enter(stageNum);
+        for (int screen = 0; screen < 9; ++screen) {
+            stage.ScreenMove(screen);
+            SceneObject& shown = stage.screen->ScreenObject(screen);
+            const auto areas = TapAreas(shown);
+            const engine::Projection projection = engine::Camera::MainProjection();
+            for (const engine::ShownWith* echo : shown.FindAll<engine::ShownWith>(true)) {
+                const SceneObject& object = echo->Object();
+                const engine::Box drawn =
+                    projection.Place(object.WorldPose()).Visible(object.Get<engine::SpriteRenderer>().sprite.Bounds());
+                ++checked;
+                EXPECT_TRUE(
+                    std::ranges::any_of(areas, [&](const auto& area) { return area.second.Contains(drawn.Middle()); }))
+                    << object.Path() << " in stage " << stageNum;
+            }
+        }
+    }
+    EXPECT_GT(checked, 8);
 }
 
 TEST_F(Town, SomeOfTheTownsObjectsAnswerOnlyInSomeStages) {
