@@ -406,6 +406,7 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
     };
     const Case cases[] = {
         {"Stage01", "st1冒頭", "それが、わからないんだ。", "Sc00_Ghost", 0, false}, // he has stopped waving hello
+        {"Stage01", "st1クリア", "左右ちがうサンダル", "Sc00_Mother", 0, true},     // she has come up the slope for her
         {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false},            // she has followed the children home
         {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 4, true},   // held whole by the talisman
         {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 3, false},  // and no longer fraying
