@@ -229,7 +229,7 @@ TEST_F(Town, SomeOfTheTownsObjectsAnswerOnlyInSomeStages) {
         {5, "Sc01_Shopper_01", "店番2", "TextUp"},
         {2, "Sc05_Rindou", ""},
         {4, "Sc05_Rindou", "リンドウ"},
-        {7, "Sc07_Locker_Close", "汎用セリフ1"},
+        {7, "Sc07_Locker_Close", "コインロッカー"},
         {3, "Sc04_Box_01", "貯金箱"}, // a refusal that tells when it will open
         {3, "Sc01_Door", "商店入り口"},
         {4, "Sc01_Door", "商店入り口（足あと）"}, // the traces lie on the doorstep

@@ -86,7 +86,7 @@ TapTable YorunManager::TownTaps() {
 
         {"Sc07_Bicycle", Always, Do(&Town::Travel, 2, "move_03")},
         {"Sc07_Sign", Always, Say("看板")},
-        {"Sc07_Locker_Close", upTo(7), Say("汎用セリフ1")},
+        {"Sc07_Locker_Close", upTo(7), Say("コインロッカー")},
 
         {"Sc08_Water", upTo(7), Say("水鏡")},
     };
