@@ -2,8 +2,10 @@
 
 #include "Commons/Scripts/Game2DAssets/GameScreen.h"
 #include "Commons/Scripts/GameManager.h"
+#include "Commons/Scripts/UIAssets/UICharacter.h"
 #include "Commons/Scripts/UIAssets/UIClear.h"
 #include "Commons/Scripts/UIAssets/UIManager.h"
+#include "Commons/Scripts/UIAssets/UIText.h"
 #include "engine/core/World.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "game/Scripts/YorunStage01.h"
@@ -429,6 +431,32 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
         const engine::SceneObject& figure = GameManager::instance->screen->Entry(each.list, each.index);
         const bool seen = figure.IsActive() && figure.Get<engine::SpriteRenderer>().color.a == 1;
         EXPECT_EQ(seen, each.seen);
+        player.CheckLog();
+    }
+}
+
+TEST(Stages, NoPortraitLooksOnOnceItsPersonHasGone) {
+    // A narrated line that sees someone off, and the start of the names of the portraits that must have gone too.
+    struct Case {
+        const char* scene;
+        const char* talk;
+        const char* line;
+        const char* gone;
+    };
+    const Case cases[] = {
+        {"Stage04", "st4冒頭", "坂をかけおりていった", "そうた_"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.line);
+        playtest::Player player({.scene = each.scene});
+        player.Settle();
+        while (player.Look().text.find(each.line) == std::string::npos) {
+            ASSERT_EQ(player.Look().dialogue, each.talk);
+            player.Tap("TapCatcher");
+            player.Settle();
+        }
+        for (const auto& portrait : UIManager::instance->uiText->textCharacter->Object().Children())
+            EXPECT_FALSE(portrait->IsActive() && portrait->name.starts_with(each.gone)) << portrait->name;
         player.CheckLog();
     }
 }
