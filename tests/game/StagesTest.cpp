@@ -68,6 +68,20 @@ struct Stage {
     playtest::Player player;
 };
 
+/// Reads the talk up to the row that holds the line, opening the talk first unless the scene begins with it.
+void ReadTo(playtest::Player& player, const std::string& talk, const std::string& line) {
+    player.Settle();
+    if (player.Look().dialogue != talk) {
+        GameManager::instance->TextShow(talk);
+        player.Settle();
+    }
+    while (player.Look().text.find(line) == std::string::npos) {
+        ASSERT_EQ(player.Look().dialogue, talk);
+        player.Tap("TapCatcher");
+        player.Settle();
+    }
+}
+
 /// What a press on an item's view reaches is named after the item: "item_candle_01a" has "Up_Item_Candle_01a".
 std::string ViewOf(const std::string& itemName) {
     std::string name = "Up_Item_" + itemName.substr(5);
@@ -418,16 +432,8 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.line);
         playtest::Player player({.scene = each.scene});
-        player.Settle();
-        if (player.Look().dialogue != each.talk) {
-            GameManager::instance->TextShow(each.talk);
-            player.Settle();
-        }
-        while (player.Look().text.find(each.line) == std::string::npos) {
-            ASSERT_EQ(player.Look().dialogue, each.talk);
-            player.Tap("TapCatcher");
-            player.Settle();
-        }
+        ReadTo(player, each.talk, each.line);
+        ASSERT_FALSE(HasFatalFailure());
         const engine::SceneObject& figure = GameManager::instance->screen->Entry(each.list, each.index);
         const bool seen = figure.IsActive() && figure.Get<engine::SpriteRenderer>().color.a == 1;
         EXPECT_EQ(seen, each.seen);
@@ -449,12 +455,8 @@ TEST(Stages, NoPortraitLooksOnOnceItsPersonHasGone) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.line);
         playtest::Player player({.scene = each.scene});
-        player.Settle();
-        while (player.Look().text.find(each.line) == std::string::npos) {
-            ASSERT_EQ(player.Look().dialogue, each.talk);
-            player.Tap("TapCatcher");
-            player.Settle();
-        }
+        ReadTo(player, each.talk, each.line);
+        ASSERT_FALSE(HasFatalFailure());
         for (const auto& portrait : UIManager::instance->uiText->textCharacter->Object().Children())
             EXPECT_FALSE(portrait->IsActive() && portrait->name.starts_with(each.gone)) << portrait->name;
         player.CheckLog();
