@@ -228,7 +228,9 @@ TEST_F(Town, SomeOfTheTownsObjectsAnswerOnlyInSomeStages) {
         {4, "Sc01_Shopper_01", "st4店番", "TextUp"},
         {5, "Sc01_Shopper_01", "店番2", "TextUp"},
         {2, "Sc05_Rindou", ""},
-        {4, "Sc05_Rindou", "リンドウ"},
+        {4, "Sc05_Rindou", "リンドウ（枝）"}, // the branch lies at their feet
+        {5, "Sc05_Rindou", "リンドウ"},
+        {4, "Sc01_Vending", "自販機（ひも）"}, // the cord lies under it
         {7, "Sc07_Locker_Close", "コインロッカー"},
         {3, "Sc04_Box_01", "貯金箱"}, // a refusal that tells when it will open
         {3, "Sc01_Door", "商店入り口"},

@@ -26,7 +26,7 @@ TapTable YorunManager::TownTaps() {
         {"Sc01_Can", upTo(3), Say("商品棚（猫缶）タップ")},
         {"Sc01_Up_Balloon", Always, Say("紙風船")},
         {"Sc01_Up_Hook", Always, Say("にぼしのフック")},
-        {"Sc01_Vending", Always, Say("自販機")},
+        {"Sc01_Vending", besides(4), Say("自販機")}, // Stage 4 has a cord lie under it.
         {"Sc01_Shopper_01", upTo(3), Talk("店番")},
         {"Sc01_Shopper_01", from(5), Talk("店番2")}, // Stage 4 has her suspect そうた, and then make amends.
         {"Sc01_Cat_01", Always,
@@ -63,8 +63,8 @@ TapTable YorunManager::TownTaps() {
         {"Sc04_Shelf", Always, Say("本棚")},
         {"Sc04_Wall", Always, Say("英単語カード")},
 
-        {"Sc05_Pipe", besides(4), Say("土管")}, // Stage 4 has the cat move in.
-        {"Sc05_Rindou", from(4), Say("リンドウ")},
+        {"Sc05_Pipe", besides(4), Say("土管")},    // Stage 4 has the cat move in.
+        {"Sc05_Rindou", from(5), Say("リンドウ")}, // Stage 3 finds them, stage 4 has a branch lie among them.
         {"Sc05_Step", Always, Say("飛び石")},
         {"Sc05_River", [this] { return !CheckItemSelect("item_bottle_01"); }, Say("川")}, // Stage 3 fills it.
         {"Sc05_Rock", Always, Say("川原の石")},
