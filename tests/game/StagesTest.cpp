@@ -298,6 +298,34 @@ TEST(Stages, TheBottleIsFilledFromTheRiverAsDrawnOnItsMainScreen) {
     stage.player.CheckLog();
 }
 
+TEST(Stages, WhatIsOfNoUseYetSaysSoWhenPressed) {
+    // A thing that is drawn and waits for a later evening takes the press, and answers in her voice.
+    struct Case {
+        const char* scene;
+        int screen;
+        const char* view; ///< The close-up that holds it, if any.
+        const char* pressed;
+        const char* dialogue;
+    };
+    const Case cases[] = {
+        {"Stage02", 3, nullptr, "Sc03_Door", "子ども部屋（晩ごはん前）"},
+        {"Stage03", 2, nullptr, "Sc02_Bicycle", "わたしの自転車"},
+        {"Stage04", 4, "Sc04_Drawer", "Sc04_Drawer_Close_01", "あかずの引き出し"},
+        {"Stage04", 5, "Sc05_Step", "Sc05_Up_Step", "飛び石"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.pressed);
+        Stage stage(each.scene);
+        GameManager::instance->ScreenMove(each.screen);
+        if (each.view != nullptr)
+            GameManager::instance->UpscreenShow(each.view, GameManager::Situation::NoSound);
+        stage.player.Settle();
+        stage.Press(each.pressed);
+        EXPECT_EQ(stage.player.Look().dialogue, each.dialogue);
+        stage.player.CheckLog();
+    }
+}
+
 TEST(Stages, ADishBroughtToTheTableWhileTheMemoLiesThereMeetsAWord) {
     // The memo can be read where it lies, so the udon may be warmed before it is taken; the dishes' place shows only
     // once it is. Until then a dish held over the bare mat is answered, and once the memo is taken it is laid.

@@ -36,12 +36,13 @@ TapTable YorunManager::TownTaps() {
          }},
 
         {"Sc02_Door_01", Always, Do(&Town::Travel, 3, "move_02")},
+        {"Sc02_Bicycle", upTo(5), Say("わたしの自転車")}, // Stage 6 has its key taken.
         {"Sc02_Bicycle", from(7), Do(&Town::Travel, 7, "move_03")},
         {"Sc02_Post", Always, Say("郵便受け")},
         {"Sc02_Post_Close", Always, opens(&Town::Sc02_Post_Open)},
         {"Sc02_Post_Open", Always, closes(&Town::Sc02_Post_Open)},
 
-        {"Sc03_Door", Always, Do(&Town::Walk, 4, "move_04")},
+        {"Sc03_Door", besides(2), Do(&Town::Walk, 4, "move_04")}, // Stage 2 keeps her at the table.
         {"Sc03_Microwave", Always, Say("電子レンジ")},
         {"Sc03_Microwave_Close", Always, opens(&Town::Sc03_Microwave_Open)},
         {"Sc03_Microwave_Open", Always, closes(&Town::Sc03_Microwave_Open)},
@@ -52,6 +53,7 @@ TapTable YorunManager::TownTaps() {
         {"Sc03_Sink_Open", Always, closes(&Town::Sc03_Sink_Open)},
 
         {"Sc04_Drawer", Always, Say("引き出し")},
+        {"Sc04_Drawer_Close_01", upTo(4), Say("あかずの引き出し")},
         {"Sc04_Drawer_Close_01", from(7), opens(&Town::Sc04_Drawer_Open_01)},
         {"Sc04_Drawer_Open_01", from(7), closes(&Town::Sc04_Drawer_Open_01)},
         {"Sc04_Drawer_Close_02", Always, opens(&Town::Sc04_Drawer_Open_02)},
@@ -66,7 +68,8 @@ TapTable YorunManager::TownTaps() {
         {"Sc05_Pipe", besides(4), Say("土管")},    // Stage 4 has the cat move in.
         {"Sc05_Rindou", from(5), Say("リンドウ")}, // Stage 3 finds them, stage 4 has a branch lie among them.
         {"Sc05_Step", Always, Say("飛び石")},
-        {"Sc05_River", [this] { return !CheckItemSelect("item_bottle_01"); }, Say("川")}, // Stage 3 fills it.
+        {"Sc05_Up_Step", [this] { return !CheckItemSelect("item_bottle_01"); }, Say("飛び石")}, // Stage 3 fills it.
+        {"Sc05_River", [this] { return !CheckItemSelect("item_bottle_01"); }, Say("川")},       // Stage 3 fills it.
         {"Sc05_Rock", Always, Say("川原の石")},
         {"Sc05_Susuki", Always, Say("すすき")},
 
