@@ -302,6 +302,88 @@ TEST(Stages, TheMainScreensShowWhatWasDoneCloseBy) {
     }
 }
 
+TEST(Stages, ATraceStaysDrawnUntilHerWordsAboutItAreDone) {
+    for (const char* trace : {"St04_Foot", "St04_Grass"}) {
+        SCOPED_TRACE(trace);
+        Stage stage("Stage04");
+        GameManager::instance->UpscreenShow("Sc01_Door", GameManager::Situation::NoSound);
+        stage.player.Settle();
+        const engine::SceneObject* drawn = FindAnywhere(engine::World::Get().Root(), trace);
+        ASSERT_NE(drawn, nullptr);
+        stage.Press(trace);
+        const std::string textID = stage.player.Look().dialogue;
+        EXPECT_NE(textID, "");
+        EXPECT_TRUE(drawn->IsActive());
+        stage.ReadThrough(textID);
+        EXPECT_FALSE(drawn->IsActive());
+        stage.player.CheckLog();
+    }
+}
+
+TEST(Stages, ThePipeIsDescribedAsItIsDrawnOnTheNightOfTheThief) {
+    struct Case {
+        const char* shown; ///< What the pipe holds, if anything.
+        const char* dialogue;
+    };
+    const Case cases[] = {
+        {nullptr, "土管"},
+        {"St04_Cats_01", "土管（猫）"},
+        {"St04_Gomi_01", "土管（猫のあと）"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.dialogue);
+        Stage stage("Stage04");
+        if (each.shown != nullptr)
+            FindAnywhere(engine::World::Get().Root(), each.shown)->SetActive(true);
+        GameManager::instance->ScreenMove(5);
+        stage.player.Settle();
+        stage.Press("Sc05_Pipe");
+        EXPECT_EQ(stage.player.Look().dialogue, each.dialogue);
+        stage.player.CheckLog();
+    }
+}
+
+TEST(Stages, TheBottleIsFilledFromTheRiverAsDrawnOnItsMainScreen) {
+    Stage stage("Stage03");
+    GameManager::instance->ScreenMove(5);
+    stage.player.Settle();
+    stage.Give({"item_bottle_01"});
+    stage.Press("Sc05_River");
+    EXPECT_EQ(stage.player.Look().dialogue, "空きビン使用（川）");
+    stage.ReadThrough("空きビン使用（川）");
+    EXPECT_THAT(stage.player.Look().items, Contains("item_bottle_02"));
+    EXPECT_THAT(stage.player.Look().items, Not(Contains("item_bottle_01")));
+    stage.player.CheckLog();
+}
+
+TEST(Stages, WhatIsOfNoUseYetSaysSoWhenPressed) {
+    // A thing that is drawn and waits for a later evening takes the press, and answers in her voice.
+    struct Case {
+        const char* scene;
+        int screen;
+        const char* view; ///< The close-up that holds it, if any.
+        const char* pressed;
+        const char* dialogue;
+    };
+    const Case cases[] = {
+        {"Stage02", 3, nullptr, "Sc03_Door", "子ども部屋（晩ごはん前）"},
+        {"Stage03", 2, nullptr, "Sc02_Bicycle", "わたしの自転車"},
+        {"Stage04", 4, "Sc04_Drawer", "Sc04_Drawer_Close_01", "あかずの引き出し"},
+        {"Stage04", 5, "Sc05_Step", "Sc05_Up_Step", "飛び石"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.pressed);
+        Stage stage(each.scene);
+        GameManager::instance->ScreenMove(each.screen);
+        if (each.view != nullptr)
+            GameManager::instance->UpscreenShow(each.view, GameManager::Situation::NoSound);
+        stage.player.Settle();
+        stage.Press(each.pressed);
+        EXPECT_EQ(stage.player.Look().dialogue, each.dialogue);
+        stage.player.CheckLog();
+    }
+}
+
 TEST(Stages, ADishBroughtToTheTableWhileTheMemoLiesThereMeetsAWord) {
     // The memo can be read where it lies, so the udon may be warmed before it is taken; the dishes' place shows only
     // once it is. Until then a dish held over the bare mat is answered, and once the memo is taken it is laid.
@@ -458,6 +540,7 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
     const auto laidOut = [] { GameManager::instance->TextShow("レターセット使用"); };
     const Case cases[] = {
         {"Stage01", "st1冒頭", "それが、わからないんだ。", "Sc00_Ghost", 0, false}, // he has stopped waving hello
+        {"Stage01", "st1クリア", "左右ちがうサンダル", "Sc00_Mother", 0, true},     // she has come up the slope for her
         {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false}, // she has followed the children home
         {"Stage06", "st6冒頭", "ゆうれいの言うこと", "Sc00_Ghost", 2, true,
          "ghost-mask"},                                                          // no carved grin at his doubt
@@ -477,8 +560,7 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
         SCOPED_TRACE(each.line);
         playtest::Player player({.scene = each.scene});
         ReadTo(player, each.talk, each.line, each.before);
-        if (testing::Test::HasFatalFailure())
-            return;
+        ASSERT_FALSE(HasFatalFailure());
         const engine::SceneObject& figure = GameManager::instance->screen->Entry(each.list, each.index);
         const auto& renderer = figure.Get<engine::SpriteRenderer>();
         const bool seen = figure.IsActive() && renderer.color.a == 1;
@@ -499,6 +581,7 @@ TEST(Stages, NoPortraitStaysOfSomeoneWhoHasGone) {
         const char* gone;
     };
     const Case cases[] = {
+        {"Stage04", "st4冒頭", "坂をかけおりていった", "そうた_"},
         {"Stage05", "st5クリア", "鳥居を", "あかり_"},   // she turns on the steps, on her way home
         {"Stage05", "st5クリア", "……千秋。", "あかり_"}, // and is gone
         {"Stage05", "st5クリア", "……千秋。", "そうた_"},

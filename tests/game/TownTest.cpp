@@ -11,6 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/ShownWith.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/Collider.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Label.h"
@@ -232,6 +234,31 @@ TEST_F(Town, WhatOpensTakesTapsOnlyWhereItIsDrawnOpen) {
     EXPECT_GT(checked, 100);
 }
 
+TEST_F(Town, WhatAMainScreenShowsOfACloseUpTakesATapWhereItIsDrawn) {
+    // The main screen's drawing of a thing that a close-up changes, such as the prints that the thief left on the
+    // doorstep, lies in a tap area: a tap on what the words will talk of opens the close-up, and never meets silence.
+    int checked = 0;
+    for (int stageNum = 1; stageNum <= 8; ++stageNum) {
+        YorunManager& stage = Enter(stageNum);
+        for (int screen = 0; screen < 9; ++screen) {
+            stage.ScreenMove(screen);
+            SceneObject& shown = stage.screen->ScreenObject(screen);
+            const auto areas = TapAreas(shown);
+            const engine::Projection projection = engine::Camera::MainProjection();
+            for (const engine::ShownWith* echo : shown.FindAll<engine::ShownWith>(true)) {
+                const SceneObject& object = echo->Object();
+                const engine::Box drawn =
+                    projection.Place(object.WorldPose()).Visible(object.Get<engine::SpriteRenderer>().sprite.Bounds());
+                ++checked;
+                EXPECT_TRUE(
+                    std::ranges::any_of(areas, [&](const auto& area) { return area.second.Contains(drawn.Middle()); }))
+                    << object.Path() << " in stage " << stageNum;
+            }
+        }
+    }
+    EXPECT_GT(checked, 8);
+}
+
 TEST_F(Town, SomeOfTheTownsObjectsAnswerOnlyInSomeStages) {
     struct Case {
         int stage;
@@ -247,8 +274,15 @@ TEST_F(Town, SomeOfTheTownsObjectsAnswerOnlyInSomeStages) {
         {4, "Sc01_Shopper_01", "st4店番", "TextUp"},
         {5, "Sc01_Shopper_01", "店番2", "TextUp"},
         {2, "Sc05_Rindou", ""},
-        {4, "Sc05_Rindou", "リンドウ"},
-        {7, "Sc07_Locker_Close", "汎用セリフ1"},
+        {4, "Sc05_Rindou", "リンドウ（枝）"}, // the branch lies at their feet
+        {5, "Sc05_Rindou", "リンドウ"},
+        {4, "Sc01_Vending", "自販機（ひも）"}, // the cord lies under it
+        {7, "Sc07_Locker_Close", "コインロッカー"},
+        {3, "Sc04_Box_01", "貯金箱"}, // a refusal that tells when it will open
+        {3, "Sc01_Door", "商店入り口"},
+        {4, "Sc01_Door", "商店入り口（足あと）"}, // the traces lie on the doorstep
+        {4, "Sc05_Pipe", "土管"},                 // the cat has not moved in yet
+        {2, "Sc05_River", "川"},
         {7, "Sc08_Water", "水鏡"},
         {6, "Sc04_Drawer_Open_01", ""},
         {6, "Sc04_Drawer_Close_01", ""},

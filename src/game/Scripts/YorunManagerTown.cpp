@@ -6,6 +6,7 @@ TapTable YorunManager::TownTaps() {
     using Town = YorunManager;
     const auto from = [this](int stage) { return [this, stage] { return stageNum >= stage; }; };
     const auto upTo = [this](int stage) { return [this, stage] { return stageNum <= stage; }; };
+    const auto besides = [this](int stage) { return [this, stage] { return stageNum != stage; }; };
     const auto opens = [this](auto toggle) { return Do(toggle, true, true); };
     const auto closes = [this](auto toggle) { return Do(toggle, false, true); };
     return {
@@ -20,12 +21,12 @@ TapTable YorunManager::TownTaps() {
         {"Sc00_Board_Open", Always, closes(&Town::Sc00_Board_Open)},
         {"Sc00_Hokora", Always, Say("石の祠")},
 
-        {"Sc01_Door", Always, Say("商店入り口")},
+        {"Sc01_Door", besides(4), Say("商店入り口")}, // Stage 4 has its traces on the doorstep.
         {"Sc01_Shelf", Always, Say("商品棚")},
         {"Sc01_Can", upTo(3), Say("商品棚（猫缶）タップ")},
         {"Sc01_Up_Balloon", Always, Say("紙風船")},
         {"Sc01_Up_Hook", Always, Say("にぼしのフック")},
-        {"Sc01_Vending", Always, Say("自販機")},
+        {"Sc01_Vending", besides(4), Say("自販機")}, // Stage 4 has a cord lie under it.
         {"Sc01_Shopper_01", upTo(3), Talk("店番")},
         {"Sc01_Shopper_01", from(5), Talk("店番2")}, // Stage 4 has her suspect そうた, and then make amends.
         {"Sc01_Cat_01", Always,
@@ -35,12 +36,13 @@ TapTable YorunManager::TownTaps() {
          }},
 
         {"Sc02_Door_01", Always, Do(&Town::Travel, 3, "move_02")},
+        {"Sc02_Bicycle", upTo(5), Say("わたしの自転車")}, // Stage 6 has its key taken.
         {"Sc02_Bicycle", from(7), Do(&Town::Travel, 7, "move_03")},
         {"Sc02_Post", Always, Say("郵便受け")},
         {"Sc02_Post_Close", Always, opens(&Town::Sc02_Post_Open)},
         {"Sc02_Post_Open", Always, closes(&Town::Sc02_Post_Open)},
 
-        {"Sc03_Door", Always, Do(&Town::Walk, 4, "move_04")},
+        {"Sc03_Door", besides(2), Do(&Town::Walk, 4, "move_04")}, // Stage 2 keeps her at the table.
         {"Sc03_Microwave", Always, Say("電子レンジ")},
         {"Sc03_Microwave_Close", Always, opens(&Town::Sc03_Microwave_Open)},
         {"Sc03_Microwave_Open", Always, closes(&Town::Sc03_Microwave_Open)},
@@ -51,20 +53,23 @@ TapTable YorunManager::TownTaps() {
         {"Sc03_Sink_Open", Always, closes(&Town::Sc03_Sink_Open)},
 
         {"Sc04_Drawer", Always, Say("引き出し")},
+        {"Sc04_Drawer_Close_01", upTo(4), Say("あかずの引き出し")},
         {"Sc04_Drawer_Close_01", from(7), opens(&Town::Sc04_Drawer_Open_01)},
         {"Sc04_Drawer_Open_01", from(7), closes(&Town::Sc04_Drawer_Open_01)},
         {"Sc04_Drawer_Close_02", Always, opens(&Town::Sc04_Drawer_Open_02)},
         {"Sc04_Drawer_Open_02", Always, closes(&Town::Sc04_Drawer_Open_02)},
         {"Sc04_Drawer_Close_03", Always, opens(&Town::Sc04_Drawer_Open_03)},
         {"Sc04_Drawer_Open_03", Always, closes(&Town::Sc04_Drawer_Open_03)},
-        {"Sc04_Box_01", upTo(3), Say("汎用セリフ1")},
+        {"Sc04_Box_01", upTo(3), Say("貯金箱")},
         {"Sc04_Calendar", Always, Say("カレンダー")},
         {"Sc04_Shelf", Always, Say("本棚")},
         {"Sc04_Wall", Always, Say("英単語カード")},
 
-        {"Sc05_Pipe", Always, Say("土管")},
-        {"Sc05_Rindou", from(4), Say("リンドウ")},
+        {"Sc05_Pipe", besides(4), Say("土管")},    // Stage 4 has the cat move in.
+        {"Sc05_Rindou", from(5), Say("リンドウ")}, // Stage 3 finds them, stage 4 has a branch lie among them.
         {"Sc05_Step", Always, Say("飛び石")},
+        {"Sc05_Up_Step", [this] { return !CheckItemSelect("item_bottle_01"); }, Say("飛び石")}, // Stage 3 fills it.
+        {"Sc05_River", [this] { return !CheckItemSelect("item_bottle_01"); }, Say("川")},       // Stage 3 fills it.
         {"Sc05_Rock", Always, Say("川原の石")},
         {"Sc05_Susuki", Always, Say("すすき")},
 
@@ -84,7 +89,7 @@ TapTable YorunManager::TownTaps() {
 
         {"Sc07_Bicycle", Always, Do(&Town::Travel, 2, "move_03")},
         {"Sc07_Sign", Always, Say("看板")},
-        {"Sc07_Locker_Close", upTo(7), Say("汎用セリフ1")},
+        {"Sc07_Locker_Close", upTo(7), Say("コインロッカー")},
 
         {"Sc08_Water", upTo(7), Say("水鏡")},
     };

@@ -58,6 +58,12 @@ TapTable Stage::TapEvents() {
              CrossFade(OnScreen("Sc00_Ghost", 0), OnScreen("Sc00_Ghost", 1));
          }},
         {"getKey", Always, Receive("st01_get_key", "item_key_01")},
+        // The light that went to and fro at the foot of the slope comes up to the shrine: her mother, as told.
+        {"mother", Always,
+         [this] {
+             FadeIn(OnScreen("Sc00_Mother", 0));
+             StartRoutine(TextWait(FIGURE_FADE, false));
+         }},
     };
 }
 

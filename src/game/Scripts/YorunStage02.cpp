@@ -43,6 +43,7 @@ void Stage::WirePuzzles() {
 TapTable Stage::Taps() {
     const Condition laid = [this] { return eventFood01 >= LAID; };
     return {
+        {"Sc03_Door", Always, Say("子ども部屋（晩ごはん前）")},
         {"Sc00_Ghost_02", Selected("item_food_03"), Do(&Stage::ClearEvent)},
         {"Sc00_Ghost_02", Otherwise, Talk("st2幽霊")},
         {"St02_Input_01", Always, Say("郵便受けロック")},

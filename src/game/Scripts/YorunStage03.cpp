@@ -49,6 +49,7 @@ TapTable Stage::Taps() {
         {"Sc04_Homework", Is(eventFriends, 1), Zoom("St03_Input_01", "机")},
         {"Sc04_Homework", Otherwise, Say("宿題(前)")},
         {"Sc03_Sink_Water", Selected("item_bottle_01"), fill("空きビン使用（水道）")},
+        {"Sc05_River", Selected("item_bottle_01"), fill("空きビン使用（川）")},
         {"Sc05_Up_Step", Selected("item_bottle_01"), fill("空きビン使用（川）")},
         {"Up_Item_Bottle_01", Selected("item_rindou_01"), Say("空きビン＋リンドウ")},
         {"Up_Item_Bottle_02", Selected("item_rindou_01"), arrange},

@@ -40,10 +40,12 @@ TapTable Stage::Taps() {
         {"Sc01_Brother_01", Otherwise, Talk("弟")},
         {"Sc01_Shopper_01", Is(eventShop, 0), Talk("st4店番")},
         {"Sc01_Shopper_01", Otherwise, Talk("店番2")},
+        {"Sc01_Door", [this] { return st04_foot->IsActive() || st04_grass->IsActive(); }, Say("商店入り口（足あと）")},
+        {"Sc01_Door", Otherwise, Say("商店入り口")},
         {"St04_Foot", Always, Do(&Stage::Examine, st04_foot, "商店入り口（足跡タップ）")},
         {"St04_Grass", Always, Do(&Stage::Examine, st04_grass, "商店入り口（植物タップ）")},
         {"Sc04_Box_01", Is(eventCat, 3), Take(InView("Sc04_Box", 0), "", "item_box_02", "item_貯金箱")},
-        {"Sc04_Box_01", Otherwise, Say("汎用セリフ1")},
+        {"Sc04_Box_01", Otherwise, Say("貯金箱")},
         {"Up_Item_Box_02", Always, Zoom("St04_Input_01", "貯金箱ロック")},
         {"Sc01_Can", Selected("item_coins_02"), Do(&Stage::BuyCan)},
         {"Sc01_Can", Selected("item_coins_01"), Say("弟のおこづかい使用")},
@@ -51,10 +53,17 @@ TapTable Stage::Taps() {
         {"Up_Item_Can_01", Always, Say("item_猫缶タップ")},
         {"Sc05_Ghost_01", Selected("item_can_01"), Do(&Stage::OpenCan)},
         {"Sc05_Ghost_01", Otherwise, Talk("幽霊（河原）")},
+        {"Sc05_Pipe", [this] { return st04_cat_01->IsActive(); }, Say("土管（猫）")},
+        {"Sc05_Pipe", [this] { return st04_gomi_01->IsActive(); }, Say("土管（猫のあと）")},
+        {"Sc05_Pipe", Otherwise, Say("土管")},
         {"St04_Cats_01", Selected("item_can_01"), Say("猫缶（閉）使用")},
         {"St04_Cats_01", Selected("item_can_02"), Do(&Stage::CatEvent)},
         {"St04_Cats_01", Otherwise, Say("土管猫タップ")},
+        {"Sc05_Rindou", [this] { return st04_stick->IsActive(); }, Say("リンドウ（枝）")},
+        {"Sc05_Rindou", Otherwise, Say("リンドウ")},
         {"St04_Stick", Always, Take(st04_stick, "st04_get_stick_01", "item_stick_01", "item_木の棒")},
+        {"Sc01_Vending", [this] { return st04_cord->IsActive(); }, Say("自販機（ひも）")},
+        {"Sc01_Vending", Otherwise, Say("自販機")},
         {"Sc01_Up_Vending", Both(Is(eventVending, 0), Selected("item_stick_01")), Do(&Stage::FishForCord)},
         {"Sc01_Up_Vending", Is(eventVending, 0), Say("自販機の下タップ")},
         {"Up_Item_Stick_01", Selected("item_cord_01"), tie},
@@ -78,6 +87,10 @@ TapTable Stage::TapEvents() {
 }
 
 void Stage::FollowUps() {
+    if (examined) {
+        Hide(examined);
+        examined = {};
+    }
     if (Fire(eventBrother, 1))
         UnlockItemBar();
     if (Fire(eventCheck, 2))
@@ -149,7 +162,7 @@ void Stage::MeetBrother() {
 
 void Stage::Examine(Ref<SceneObject> trace, std::string textID) {
     ++eventCheck;
-    Hide(trace);
+    examined = trace;
     TextShow(textID);
 }
 

@@ -54,6 +54,8 @@ private:
     /// The two traces at the shop's door.
     Ref<SceneObject> st04_foot;
     Ref<SceneObject> st04_grass;
+    /// The trace that she is looking at: it stays drawn until her words about it are done.
+    Ref<SceneObject> examined;
     Ref<SceneObject> st04_cat_01;
     /// The stolen goods, and the sparkle on them.
     Ref<SceneObject> st04_gomi_01;
