@@ -370,6 +370,12 @@ TEST(Stages, WhatIsOfNoUseYetSaysSoWhenPressed) {
         {"Stage03", 2, nullptr, "Sc02_Bicycle", "わたしの自転車"},
         {"Stage04", 4, "Sc04_Drawer", "Sc04_Drawer_Close_01", "あかずの引き出し"},
         {"Stage04", 5, "Sc05_Step", "Sc05_Up_Step", "飛び石"},
+        {"Stage06", 4, "Sc04_Drawer", "Sc04_Drawer_Close_01", "あかずの引き出し"},
+        {"Stage03", 4, "Sc04_Shelf", "Sc04_Box_01", "貯金箱"},
+        {"Stage05", 4, "Sc04_Shelf", "Sc04_Box_01", "貯金箱（からっぽ）"},
+        {"Stage05", 2, nullptr, "Sc02_Bicycle", "わたしの自転車"},
+        {"Stage06", 5, "Sc05_Step", "Sc05_Up_Step", "飛び石"},
+        {"Stage08", 5, "Sc05_Step", "Sc05_Up_Step", "飛び石"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.pressed);

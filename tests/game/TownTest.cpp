@@ -285,7 +285,7 @@ TEST_F(Town, SomeOfTheTownsObjectsAnswerOnlyInSomeStages) {
         {2, "Sc05_River", "川"},
         {7, "Sc08_Water", "水鏡"},
         {6, "Sc04_Drawer_Open_01", ""},
-        {6, "Sc04_Drawer_Close_01", ""},
+        {6, "Sc04_Drawer_Close_01", "あかずの引き出し"}, // its lock opens on the next evening
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.object << " in stage " << c.stage);

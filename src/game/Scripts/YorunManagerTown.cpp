@@ -53,7 +53,7 @@ TapTable YorunManager::TownTaps() {
         {"Sc03_Sink_Open", Always, closes(&Town::Sc03_Sink_Open)},
 
         {"Sc04_Drawer", Always, Say("引き出し")},
-        {"Sc04_Drawer_Close_01", upTo(4), Say("あかずの引き出し")},
+        {"Sc04_Drawer_Close_01", upTo(6), Say("あかずの引き出し")}, // Stage 7 finds how its lock opens.
         {"Sc04_Drawer_Close_01", from(7), opens(&Town::Sc04_Drawer_Open_01)},
         {"Sc04_Drawer_Open_01", from(7), closes(&Town::Sc04_Drawer_Open_01)},
         {"Sc04_Drawer_Close_02", Always, opens(&Town::Sc04_Drawer_Open_02)},
@@ -61,6 +61,7 @@ TapTable YorunManager::TownTaps() {
         {"Sc04_Drawer_Close_03", Always, opens(&Town::Sc04_Drawer_Open_03)},
         {"Sc04_Drawer_Open_03", Always, closes(&Town::Sc04_Drawer_Open_03)},
         {"Sc04_Box_01", upTo(3), Say("貯金箱")},
+        {"Sc04_Box_01", from(5), Say("貯金箱（からっぽ）")}, // Stage 4 spends what it held.
         {"Sc04_Calendar", Always, Say("カレンダー")},
         {"Sc04_Shelf", Always, Say("本棚")},
         {"Sc04_Wall", Always, Say("英単語カード")},
