@@ -38,7 +38,8 @@ TapTable Stage::Taps() {
         {"St05_Dirt", Selected("item_handkerchief_01"), Say("ハンカチ使用（汚れた模様）")},
         {"St05_Dirt", Selected("item_handkerchief_02"), Do(&Stage::CleanDirt)},
         {"St05_Dirt", Otherwise, Say("汚れた模様")},
-        {"St05_Lock", Is(cleanDirt, 0), Zoom("St05_Omikuji_Hint")},
+        // The board holds how the dials turn, so the dials lead to it, and she says why.
+        {"St05_Lock", Is(cleanDirt, 0), Zoom("St05_Omikuji_Hint", "おみくじ機ロック（泥）")},
         {"St05_Lock", Otherwise, Zoom("St05_Input_01", "おみくじ機ロック")},
         {"St05_Omikuji_Hint", Always, Do(&Stage::TextClose)},
         {"Sc06_Omikuji_Close", Once(eventOmikuji, 0), Do(&Stage::FirstOpening)},
