@@ -236,7 +236,7 @@ TEST_F(Content, TheOpeningAndTheEndingsHoldTheirPicturesAndEvents) {
         const char* dialogue;
         Names events;
     };
-    for (const Story& story : {Story{"Opening", "Ev_Opening", 1, "オープニング", {"blackOut"}},
+    for (const Story& story : {Story{"Opening", "Ev_Opening", 2, "オープニング", {"blackOut", "runOut"}},
                                Story{"Ending01", "Ev_Ending01", 2, "エンド1", {"change01"}},
                                Story{"Ending02", "Ev_Ending02", 4, "エンド2", {"change02", "change03"}}}) {
         Open(story.scene);

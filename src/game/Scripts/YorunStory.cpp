@@ -22,7 +22,8 @@ Routine YorunStory::BlackOut() {
     StartRoutine(TextWait(4, true));
     FadeOutMusic("bgs");
     co_await Seconds(2);
-    FadeTo(OnScreen("Ev_Opening", 0), 0, 2);
+    for (const Ref<SceneObject>& picture : screen->List("Ev_Opening"))
+        FadeTo(picture, 0, 2);
 }
 
 // Both buttons sound twice at once here, which is to say a little louder than in the stages.

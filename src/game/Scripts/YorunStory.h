@@ -19,7 +19,7 @@ protected:
     void BeginTelling(const std::string& textID);
 
 private:
-    /// The evening's sounds and the opening's picture fade away.
+    /// The evening's sounds and the opening's pictures fade away.
     Routine BlackOut();
 
     bool told = false;
