@@ -545,6 +545,9 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
     };
     const auto laidOut = [] { GameManager::instance->TextShow("レターセット使用"); };
     const Case cases[] = {
+        {"Opening", "オープニング", "ごはんに、しようか。", "Ev_Opening", 1, false}, // home, before she runs
+        {"Opening", "オープニング", "胸がいたくなった", "Ev_Opening", 1, true},
+        {"Stage01", "st1冒頭", "ぜんぜんこわくない", "Sc00_Girl", 4, false},        // no longer recoiling
         {"Stage01", "st1冒頭", "それが、わからないんだ。", "Sc00_Ghost", 0, false}, // he has stopped waving hello
         {"Stage01", "st1クリア", "左右ちがうサンダル", "Sc00_Mother", 0, true},     // she has come up the slope for her
         {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false}, // she has followed the children home
@@ -587,6 +590,8 @@ TEST(Stages, NoPortraitStaysOfSomeoneWhoHasGone) {
         const char* gone;
     };
     const Case cases[] = {
+        {"Opening", "オープニング", "家をとび出した", "お母さん_"},
+        {"Opening", "オープニング", "家をとび出した", "あかり_"},
         {"Stage04", "st4冒頭", "坂をかけおりていった", "そうた_"},
         {"Stage05", "st5クリア", "鳥居を", "あかり_"},   // she turns on the steps, on her way home
         {"Stage05", "st5クリア", "……千秋。", "あかり_"}, // and is gone

@@ -51,7 +51,8 @@ TapTable Stage::TapEvents() {
     return {
         {"ghostIn01", Always, Do(&Stage::GhostAppears)},
         {"girl01", Always, Do(&Stage::GirlRecoils)},
-        // As she sits down he lowers his greeting hand: what follows is that he has lost his name and his way.
+        // As she sits down, no longer afraid, he lowers his greeting hand: what follows is that he has lost his name
+        // and his way.
         {"girl02", Always,
          [this] {
              GirlSits();
