@@ -376,6 +376,9 @@ TEST(Stages, WhatIsOfNoUseYetSaysSoWhenPressed) {
         {"Stage05", 2, nullptr, "Sc02_Bicycle", "わたしの自転車"},
         {"Stage06", 5, "Sc05_Step", "Sc05_Up_Step", "飛び石"},
         {"Stage08", 5, "Sc05_Step", "Sc05_Up_Step", "飛び石"},
+        {"Stage02", 1, "Sc01_Shelf", "Sc01_Up_Sweets", "駄菓子"}, // and what the shop sells, on any evening
+        {"Stage02", 1, "Sc01_Shelf", "Sc01_Up_Brush", "たわし"},
+        {"Stage03", 1, "Sc01_Shelf", "Sc01_Up_Fruit", "店先の果物"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.pressed);

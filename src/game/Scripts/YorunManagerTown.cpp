@@ -24,7 +24,10 @@ TapTable YorunManager::TownTaps() {
         {"Sc01_Door", besides(4), Say("商店入り口")}, // Stage 4 has its traces on the doorstep.
         {"Sc01_Shelf", Always, Say("商品棚")},
         {"Sc01_Can", upTo(3), Say("商品棚（猫缶）タップ")},
+        {"Sc01_Up_Sweets", Always, Say("駄菓子")},
+        {"Sc01_Up_Brush", Always, Say("たわし")},
         {"Sc01_Up_Balloon", Always, Say("紙風船")},
+        {"Sc01_Up_Fruit", Always, Say("店先の果物")},
         {"Sc01_Up_Hook", Always, Say("にぼしのフック")},
         {"Sc01_Vending", besides(4), Say("自販機")}, // Stage 4 has a cord lie under it.
         {"Sc01_Shopper_01", upTo(3), Talk("店番")},
