@@ -379,6 +379,7 @@ TEST(Stages, WhatIsOfNoUseYetSaysSoWhenPressed) {
         {"Stage02", 1, "Sc01_Shelf", "Sc01_Up_Sweets", "駄菓子"}, // and what the shop sells, on any evening
         {"Stage02", 1, "Sc01_Shelf", "Sc01_Up_Brush", "たわし"},
         {"Stage03", 1, "Sc01_Shelf", "Sc01_Up_Fruit", "店先の果物"},
+        {"Stage02", 1, nullptr, "Sc01_Bench", "まどとベンチ"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.pressed);

@@ -380,6 +380,31 @@ TEST_F(Town, WhatOpensSoundsAndStaysOpenPastALineAndABackPressClosesEverythingSi
     }
 }
 
+TEST_F(Town, ALineSaidOnAMainScreenGivesTheScreenBackOnceRead) {
+    // A thing on a main screen that answers with a line and opens no close-up. Once the line is read the screen is as
+    // it was: its arrows are back, and no close button is left that would close nothing.
+    struct Case {
+        int stage;
+        int screen;
+        const char* object;
+    };
+    for (const Case& each : {Case{2, 1, "Sc01_Cat_01"}, Case{3, 2, "Sc02_Bicycle"}, Case{2, 3, "Sc03_Door"},
+                             Case{1, 5, "Sc05_Rock"}, Case{4, 6, "Sc06_Fox"}}) {
+        SCOPED_TRACE(each.object);
+        YorunManager& stage = Enter(each.stage);
+        stage.ScreenMove(each.screen);
+        player.Settle();
+        const std::string arrows = Arrows();
+        player.Tap(each.object);
+        player.Settle();
+        ASSERT_NE(player.Look().dialogue, "");
+        player.Read();
+        EXPECT_EQ(player.Look().view, "");
+        EXPECT_EQ(Arrows(), arrows);
+        EXPECT_FALSE(UIManager::instance->upClose->Object().IsActiveInWorld());
+    }
+}
+
 TEST_F(Town, EventModeHidesTheBarsAndBlocksBothKindsOfScreen) {
     YorunManager& stage = Enter(2);
     const UIManager& ui = *UIManager::instance;

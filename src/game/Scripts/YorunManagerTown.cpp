@@ -23,6 +23,7 @@ TapTable YorunManager::TownTaps() {
 
         {"Sc01_Door", besides(4), Say("商店入り口")}, // Stage 4 has its traces on the doorstep.
         {"Sc01_Shelf", Always, Say("商品棚")},
+        {"Sc01_Bench", Always, Say("まどとベンチ")},
         {"Sc01_Can", upTo(3), Say("商品棚（猫缶）タップ")},
         {"Sc01_Up_Sweets", Always, Say("駄菓子")},
         {"Sc01_Up_Brush", Always, Say("たわし")},

@@ -183,7 +183,11 @@ void UIManager::InteractTap() {
 
 void UIManager::InteractBack() {
     const bool textClose = Game().upScreen->nowUp != Settings().UP_TEXT_NAME && uiText->textWindow->IsActive();
-    if (textClose) {
+    if (textClose && Game().upScreen->nowUp.empty()) {
+        // A line said on a main screen: the screen is given back as it was, arrows and all.
+        Game().TextClose();
+        ChangeButtonInteract(BUTTON_NONE);
+    } else if (textClose) {
         Game().TextClose();
         ChangeBackButton(BACK_BUTTON_UP);
     } else {
