@@ -586,8 +586,8 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
 }
 
 TEST(Stages, NoPortraitStaysOfSomeoneWhoHasGone) {
-    // A line, read once someone has left or while she is leaving, or that looks at what a portrait would cover, and the
-    // one whose portrait must be down by then.
+    // A line, read once someone has left or while she is leaving, or that looks at what a portrait would cover, or
+    // that grieves beside a portrait still laughing at what came before; and the portrait that must be down by then.
     struct Case {
         const char* scene;
         const char* talk;
@@ -598,6 +598,9 @@ TEST(Stages, NoPortraitStaysOfSomeoneWhoHasGone) {
         {"Opening", "オープニング", "家をとび出した", "お母さん_"},
         {"Opening", "オープニング", "家をとび出した", "あかり_"},
         {"Stage01", "st1クリア", "左右ちがうサンダル", "あかり_"}, // her portrait would hide her mother's feet
+        {"Stage02", "st2クリア", "家族がいたんだね", "あかり_smile"},
+        {"Stage04", "弟（猫確認後）", "ぼくの ぜんざいさん", "あかり_smile"},
+        {"Stage04", "新鮮な果物使用", "……うさぎの、りんご。", "あかり_smile"},
         {"Stage04", "st4冒頭", "坂をかけおりていった", "そうた_"},
         {"Stage05", "st5クリア", "鳥居を", "あかり_"},   // she turns on the steps, on her way home
         {"Stage05", "st5クリア", "……千秋。", "あかり_"}, // and is gone
