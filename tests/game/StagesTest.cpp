@@ -380,6 +380,9 @@ TEST(Stages, WhatIsOfNoUseYetSaysSoWhenPressed) {
         {"Stage02", 1, "Sc01_Shelf", "Sc01_Up_Brush", "たわし"},
         {"Stage03", 1, "Sc01_Shelf", "Sc01_Up_Fruit", "店先の果物"},
         {"Stage02", 1, nullptr, "Sc01_Bench", "まどとベンチ"},
+        {"Stage03", 4, "Sc04_Shelf", "Sc04_Up_Board", "すごろく"},
+        {"Stage03", 4, "Sc04_Desk", "Sc04_Up_Essay", "作文のノート"},
+        {"Stage08", 4, "Sc04_Desk", "Sc04_Up_Paper", "丸めた紙"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.pressed);

@@ -68,6 +68,11 @@ TapTable YorunManager::TownTaps() {
         {"Sc04_Box_01", from(5), Say("貯金箱（からっぽ）")}, // Stage 4 spends what it held.
         {"Sc04_Calendar", Always, Say("カレンダー")},
         {"Sc04_Shelf", Always, Say("本棚")},
+        {"Sc04_Up_Board", Always, Say("すごろく")},
+        {"Sc04_Up_Globe", Always, Say("地球儀")},
+        {"Sc04_Up_Bear", Always, Say("くまのぬいぐるみ")},
+        {"Sc04_Up_Essay", Always, Say("作文のノート")},
+        {"Sc04_Up_Paper", Always, Say("丸めた紙")},
         {"Sc04_Wall", Always, Say("英単語カード")},
 
         {"Sc05_Pipe", besides(4), Say("土管")},    // Stage 4 has the cat move in.
