@@ -256,6 +256,33 @@ TEST_F(Puzzle, PiecesAreDraggedWithinTheirLimitsUntilAllLieOnTheirTargets) {
     EXPECT_FALSE(Shows("Free") || Shows("Bound"));
 }
 
+TEST_F(Puzzle, PiecesLaidOnEachOthersTargetsAreToldAsAMissOnceUntilOneIsMoved) {
+    Start(R"(
+  Views/Box/Left: {position: [-3, 0, 0], Collider: {size: [2, 2]}, DragMoveObject: {}}
+  Views/Box/Right: {like: Left, position: [3, 0, 0]}
+  Puzzle: {GimmicDrag: {errorRange: 0.1, dragGimmicSettings: {Left: [-3, 3, 0], Right: [3, 3, 0]}}}
+)");
+    auto& puzzle = app.Get<GimmicDrag>("Puzzle");
+    Note(puzzle.dragClear, "clear");
+    Note(puzzle.dragMiss, "miss");
+    Tap("Screen00/Box");
+    app.Drag(Pixel(-3, 0), Pixel(3, 3));
+    app.Drag(Pixel(3, 0), Pixel(3, 3.05F)); // both on one target, the other bare
+    EXPECT_THAT(Events(), IsEmpty());
+    app.Drag(Pixel(3, 3.05F), Pixel(-3, 3));
+    app.Step();
+    EXPECT_THAT(Events(), ElementsAre("miss"));
+    app.Drag(Pixel(3, 3), Pixel(3, 3.05F)); // moved within its target: still the same miss
+    EXPECT_THAT(Events(), IsEmpty());
+    app.Drag(Pixel(3, 3.05F), Pixel(0, 0));
+    app.Drag(Pixel(0, 0), Pixel(3, 3));
+    EXPECT_THAT(Events(), ElementsAre("miss"));
+    app.Drag(Pixel(3, 3), Pixel(0, -2));
+    app.Drag(Pixel(-3, 3), Pixel(3, 3));
+    app.Drag(Pixel(0, -2), Pixel(-3, 3));
+    EXPECT_THAT(Events(), ElementsAre("clear"));
+}
+
 TEST_F(Puzzle, ButtonsSwitchASpriteByNameOrNumber) {
     Start(R"(
   Lamp: {SpriteRenderer: {}, SpriteController: {sprites: ["samples/changer#Moon", "samples/changer#Flower"]}}

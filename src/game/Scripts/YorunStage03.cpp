@@ -20,6 +20,7 @@ void Stage::WirePuzzles() {
     for (const Ref<SceneObject>& page : st03_dictionary_page->bookPages)
         page->Get<GimmicEventTrigger>().onRelease.Subscribe(this, &Stage::St03_BookNextPage);
     st03_input_01->dragClear.Subscribe(this, Do(&Stage::St03_Input_Clear_01));
+    st03_input_01->dragMiss.Subscribe(this, Say("切れ端パズル失敗"));
     Wire(*st03_input_02, &Stage::St03_Input_02, &Stage::St03_Input_Reset_02, &Stage::St03_Input_Clear_02,
          &Stage::St03_Input_Faild_02);
 }

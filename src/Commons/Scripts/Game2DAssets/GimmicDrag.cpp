@@ -2,7 +2,9 @@
 
 #include "engine/core/Fields.h"
 #include "engine/input/Collider.h"
+#include "engine/input/Pointer.h"
 
+#include <algorithm>
 #include <cmath>
 
 void GimmicDrag::Load(Fields& fields) {
@@ -15,11 +17,30 @@ void GimmicDrag::OnUpdate() {
         DragCheck();
 }
 
+bool GimmicDrag::Near(const Vec3& at, const Vec3& target) const {
+    for (int axis = 0; axis < 3; ++axis)
+        if (std::abs(at[axis] - target[axis]) > errorRange)
+            return false;
+    return true;
+}
+
 void GimmicDrag::DragCheck() {
-    for (const auto& [piece, target] : dragGimmicSettings)
-        for (int axis = 0; axis < 3; ++axis)
-            if (std::abs(piece->Object().position[axis] - target[axis]) > errorRange)
-                return;
+    const auto onOwn = [this](const auto& setting) { return Near(setting.first->Object().position, setting.second); };
+    if (!std::ranges::all_of(dragGimmicSettings, onOwn)) {
+        // Every target covered by some piece: the layout is complete, and wrong.
+        const bool filled = std::ranges::all_of(dragGimmicSettings, [this](const auto& slot) {
+            return std::ranges::any_of(dragGimmicSettings, [&](const auto& setting) {
+                return Near(setting.first->Object().position, slot.second);
+            });
+        });
+        if (!filled)
+            missed = false;
+        else if (!missed && !engine::Pointer::Get().IsBusy()) {
+            missed = true;
+            dragMiss.Raise();
+        }
+        return;
+    }
     isClear = true;
     for (const auto& [piece, target] : dragGimmicSettings)
         piece->Object().Get<Collider>().SetEnabled(false);

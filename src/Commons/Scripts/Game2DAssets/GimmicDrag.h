@@ -10,6 +10,8 @@ public:
     /// How far from its target a piece may lie, on each axis.
     float errorRange = 0;
     Event<> dragClear;
+    /// Raised once the pieces, let go, fill every target but not each its own; again only after one has left a target.
+    Event<> dragMiss;
     bool isClear = false;
 
     void Load(Fields& fields) override;
@@ -22,4 +24,9 @@ public:
 
 protected:
     void OnUpdate() override;
+
+private:
+    bool Near(const Vec3& at, const Vec3& target) const;
+
+    bool missed = false;
 };
