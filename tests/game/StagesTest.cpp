@@ -557,6 +557,8 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
         {"Stage01", "st1冒頭", "ぜんぜんこわくない", "Sc00_Girl", 4, false},        // no longer recoiling
         {"Stage01", "st1冒頭", "それが、わからないんだ。", "Sc00_Ghost", 0, false}, // he has stopped waving hello
         {"Stage01", "st1クリア", "左右ちがうサンダル", "Sc00_Mother", 0, true},     // she has come up the slope for her
+        {"Stage03", "st3クリア", "夜だった。", "Sc00_Gift", 0, true, nullptr,
+         StartClear<YorunStage03>},                                    // the gentian given
         {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false}, // she has followed the children home
         {"Stage06", "st6冒頭", "ゆうれいの言うこと", "Sc00_Ghost", 2, true,
          "ghost-mask"},                                                          // no carved grin at his doubt

@@ -80,6 +80,11 @@ void Stage::BeginPlay() {
     Show(OnScreen("Sc00_Ghost", 1));
 }
 
+Routine Stage::ClearScenery() {
+    Show(OnScreen("Sc00_Gift", 0));
+    co_await Seconds(1);
+}
+
 void Stage::LayOutScraps() {
     ReopenView("St03_Photo_Scraps", Situation::Item);
 }

@@ -28,6 +28,8 @@ protected:
     TapTable Taps() override;
     void FollowUps() override;
     void BeginPlay() override;
+    /// The gentian stands in its bottle beside him while he remembers.
+    Routine ClearScenery() override;
 
 private:
     void LayOutScraps();
