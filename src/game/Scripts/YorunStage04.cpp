@@ -131,8 +131,8 @@ void Stage::BrotherArrives() {
 }
 
 void Stage::BrotherLeaves() {
-    FadeTo(OnScreen("Sc00_Brother", 0), 0);
-    StartRoutine(TextWait(FIGURE_FADE, false));
+    // He is seen to wipe his face and go while the line tells it, not gone before it begins.
+    FadeTo(OnScreen("Sc00_Brother", 0), 0, 2 * FIGURE_FADE);
 }
 
 void Stage::GirlTurnsBack() {
