@@ -20,7 +20,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
+#include <span>
 
 namespace {
 
@@ -155,6 +157,30 @@ void ReadTo(playtest::Player& player, const std::string& talk, const std::string
         player.Settle();
     }
     ASSERT_EQ(player.Look().dialogue, talk);
+}
+
+/// A line of a stage's talk, and what no portrait shown with it may bear.
+struct LineAndPortraits {
+    const char* scene;
+    const char* talk;
+    const char* line;
+    const char* barred;
+};
+
+/// Plays each stage on to its line, and checks every portrait on the dialogue window's edge then.
+void CheckPortraitsAt(std::span<const LineAndPortraits> cases,
+                      const std::function<void(const engine::SceneObject&, std::string_view barred)>& check) {
+    for (const LineAndPortraits& each : cases) {
+        SCOPED_TRACE(std::string(each.line) + " " + each.barred);
+        playtest::Player player({.scene = each.scene});
+        ReadTo(player, each.talk, each.line);
+        if (testing::Test::HasFatalFailure())
+            return;
+        for (const auto& portrait : UIManager::instance->uiText->textCharacter->Object().Children())
+            if (portrait->IsActive() && portrait->Find<engine::Image>())
+                check(*portrait, each.barred);
+        player.CheckLog();
+    }
 }
 
 /// The stage's clear action, as its table starts it.
@@ -578,28 +604,31 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
     }
 }
 
+TEST(Stages, NoPortraitContradictsTheLine) {
+    // A line, and a look that no portrait shown with it may wear: the mask's carved grin while he speaks of fear,
+    // regret or doubt.
+    const LineAndPortraits cases[] = {
+        {"Stage05", "st5冒頭", "こわいんだ", "ghost-mask"},
+        {"Stage06", "写真使用（幽霊）", "忘れたのは、ぼくのほうだけだった", "ghost-mask"},
+        {"Stage07", "st7冒頭", "言えなかった？", "ghost-mask"},
+        {"Stage08", "st8冒頭", "はじめからまちがっていた", "ghost-mask"},
+        {"Stage08", "新しいお守り（完成）使用", "あけても、いいかい", "ghost-mask"},
+    };
+    CheckPortraitsAt(cases, [](const engine::SceneObject& portrait, std::string_view unworn) {
+        const std::string_view look = portrait.Get<engine::Image>().sprite.Name();
+        EXPECT_THAT(DrawingOf(look), Not(Contains(unworn))) << look;
+    });
+}
+
 TEST(Stages, NoPortraitStaysOfSomeoneWhoHasGone) {
     // A line, read once someone has left or while she is leaving, and the one whose portrait must be down by then.
-    struct Case {
-        const char* scene;
-        const char* talk;
-        const char* line;
-        const char* gone;
-    };
-    const Case cases[] = {
+    const LineAndPortraits cases[] = {
         {"Stage04", "st4冒頭", "坂をかけおりていった", "そうた_"},
         {"Stage05", "st5クリア", "鳥居を", "あかり_"},   // she turns on the steps, on her way home
         {"Stage05", "st5クリア", "……千秋。", "あかり_"}, // and is gone
         {"Stage05", "st5クリア", "……千秋。", "そうた_"},
     };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(std::string(each.line) + " " + each.gone);
-        playtest::Player player({.scene = each.scene});
-        ReadTo(player, each.talk, each.line);
-        if (HasFatalFailure())
-            return;
-        for (const auto& portrait : UIManager::instance->uiText->textCharacter->Object().Children())
-            EXPECT_FALSE(portrait->IsActive() && portrait->name.starts_with(each.gone)) << portrait->name;
-        player.CheckLog();
-    }
+    CheckPortraitsAt(cases, [](const engine::SceneObject& portrait, std::string_view gone) {
+        EXPECT_FALSE(portrait.name.starts_with(gone)) << portrait.name;
+    });
 }
