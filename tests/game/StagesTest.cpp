@@ -573,7 +573,8 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
     const Case cases[] = {
         {"Stage01", "st1冒頭", "それが、わからないんだ。", "Sc00_Ghost", 0, false}, // he has stopped waving hello
         {"Stage01", "st1クリア", "左右ちがうサンダル", "Sc00_Mother", 0, true},     // she has come up the slope for her
-        {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false}, // she has followed the children home
+        {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false},              // she has turned from the children
+        {"Stage05", "神主さん（初回）", "るす番", "Sc06_Brother", 1, true},         // the boy who is to mind the shrine
         {"Stage06", "st6冒頭", "ゆうれいの言うこと", "Sc00_Ghost", 2, true,
          "ghost-mask"},                                                          // no carved grin at his doubt
         {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 4, true},  // held whole by the talisman

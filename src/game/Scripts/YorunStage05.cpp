@@ -29,6 +29,7 @@ TapTable Stage::Taps() {
         {"Sc00_Ghost_04", Is(eventMan, 0), Talk("幽霊（神主まだ)")},
         {"Sc00_Ghost_04", Otherwise, Talk("幽霊（ハンカチ入手後）")},
         {"Sc06_Man_01", Always, Do(&Stage::MeetPriest)},
+        {"Sc06_Brother_02", Always, Do(&Stage::MeetPriest)},
         {"Sc06_Brother_01", Once(eventCharm, 1), Talk("神主さん（お守り成功後）")},
         {"Sc06_Brother_01", Once(eventOmikuji, 1), Talk("神主さん（おみくじ報告）")},
         {"Sc06_Brother_01", Is(eventOmikuji, 3), Talk("神主さん（報告後）")},
@@ -99,23 +100,26 @@ void Stage::MeetPriest() {
 }
 
 Routine Stage::ManEvent() {
-    co_await ChangePlaces(OnScreen("Sc06_Man", 0), OnScreen("Sc06_Brother", 0));
+    // The boy who came along with her takes over the priest's broom and his place.
+    ObjectList leaving{OnScreen("Sc06_Man", 0), OnScreen("Sc06_Brother", 1)};
+    co_await ChangePlaces(std::move(leaving), OnScreen("Sc06_Brother", 0));
     eventMan = 2;
 }
 
 Routine Stage::ManEvent2() {
     Checkpoint("st05_get_talisman");
     // He fetches the priest and runs on ahead to the ghost, as he says, to wait on the step.
-    co_await ChangePlaces(OnScreen("Sc06_Brother", 0), OnScreen("Sc00_Brother", 1));
+    ObjectList leaving{OnScreen("Sc06_Brother", 0)};
+    co_await ChangePlaces(std::move(leaving), OnScreen("Sc00_Brother", 1));
     ItemUse("item_box_04");
     PickUp("item_talisman_01", "お札");
 }
 
-Routine Stage::ChangePlaces(Ref<SceneObject> leaving, Ref<SceneObject> coming) {
+Routine Stage::ChangePlaces(ObjectList leaving, Ref<SceneObject> coming) {
     EventMode(true);
     AdsBanner(false);
     co_await Cover();
-    Hide(leaving);
+    std::ranges::for_each(leaving, Hide);
     if (coming)
         Show(coming);
     co_await Seconds(1);
