@@ -574,11 +574,17 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
         {"Stage01", "st1冒頭", "それが、わからないんだ。", "Sc00_Ghost", 0, false}, // he has stopped waving hello
         {"Stage01", "st1クリア", "左右ちがうサンダル", "Sc00_Mother", 0, true},     // she has come up the slope for her
         {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false},              // she has turned from the children
-        {"Stage05", "神主さん（初回）", "るす番", "Sc06_Brother", 1, true},         // the boy who is to mind the shrine
+        {"Stage05", "st5クリア", "鳥居をじっと", "Sc00_Mother", 1, true},    // as they go, she looks up at the torii
+        {"Stage05", "st5クリア", "鳥居をじっと", "Sc00_Girl", 6, false},     // from the steps below
+        {"Stage05", "st5クリア", "ずいぶんのびた", "Sc00_Mother", 1, true},  // while he speaks of her
+        {"Stage05", "st5クリア", "そうだったのか", "Sc00_Mother", 1, false}, // and then she follows them home
+        {"Stage05", "神主さん（初回）", "るす番", "Sc06_Brother", 1, true},  // the boy who is to mind the shrine
         {"Stage06", "st6冒頭", "ゆうれいの言うこと", "Sc00_Ghost", 2, true,
-         "ghost-mask"},                                                          // no carved grin at his doubt
-        {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 4, true},  // held whole by the talisman
-        {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 3, false}, // and no longer fraying
+         "ghost-mask"},                                                                 // no carved grin at his doubt
+        {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 4, true},         // held whole by the talisman
+        {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 3, false},        // and no longer fraying
+        {"Stage05", "お札使用", "あったかい", "Sc00_Ghost", 4, true, "ghost-head-sad"}, // warmed by it, not grieving
+        {"Stage05", "st5クリア", "いなくなったら", "Sc00_Ghost", 6, true, "ghost-head-smile"}, // until she weeps
         {"Stage06", "st6クリア", "両手で顔をおおって", "Sc08_Mother", 2, true, "cast-mouth-wail",
          StartClear<YorunStage06>},
         {"Stage07", "st07弟（初回）", "からっぽは だめ", "Sc01_Brother", 0, true, "cast-mouth-laugh", laidOut},

@@ -62,10 +62,18 @@ TapTable Stage::TapEvents() {
              CrossFade(OnScreen("Sc00_Ghost", 3), OnScreen("Sc00_Ghost", 4));
              StartRoutine(TextWait(FIGURE_FADE, false));
          }},
-        // She looks back once and follows the children, so that he says her name to the empty path.
+        // The children start down the steps, and she stays a moment, her torch raised to the torii where he stands.
+        {"mother_turns", Always,
+         [this] {
+             FadeTo(OnScreen("Sc00_Girl", 6), 0);
+             FadeTo(OnScreen("Sc00_Brother", 3), 0);
+             CrossFade(OnScreen("Sc00_Mother", 0), OnScreen("Sc00_Mother", 1));
+             StartRoutine(TextWait(FIGURE_FADE, false));
+         }},
+        // He says her name and speaks of her while she is there, and she follows the children home.
         {"mother_out", Always,
          [this] {
-             FadeTo(OnScreen("Sc00_Mother", 0), 0);
+             FadeTo(OnScreen("Sc00_Mother", 1), 0);
              StartRoutine(TextWait(FIGURE_FADE, false));
          }},
     };
@@ -181,6 +189,8 @@ void Stage::MotherArrives() {
     CrossFade(OnScreen("Sc00_Girl", 5), OnScreen("Sc00_Girl", 1));
     CrossFade(OnScreen("Sc00_Brother", 1), OnScreen("Sc00_Brother", 3));
     FadeIn(OnScreen("Sc00_Mother", 0));
+    // Warmed by the talisman a moment ago, he grieves as the quarrel begins.
+    CrossFade(OnScreen("Sc00_Ghost", 4), OnScreen("Sc00_Ghost", 6));
     StartRoutine(TextWait(FIGURE_FADE, false));
 }
 
@@ -191,12 +201,10 @@ void Stage::GirlStands() {
 
 Routine Stage::GirlOut() {
     StartRoutine(TextWait(7, true));
-    FadeTo(OnScreen("Sc00_Girl", 6), 0);
-    FadeTo(OnScreen("Sc00_Brother", 3), 0);
     FadeOutMusic("stage");
     co_await Seconds(3);
     FadeInMusic("bgs");
     co_await Seconds(2);
-    CrossFade(OnScreen("Sc00_Ghost", 4), OnScreen("Sc00_Ghost", 5));
+    CrossFade(OnScreen("Sc00_Ghost", 6), OnScreen("Sc00_Ghost", 5));
     co_await Seconds(2);
 }
