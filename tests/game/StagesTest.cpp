@@ -370,16 +370,27 @@ TEST(Stages, ThePipeIsDescribedAsItIsDrawnOnTheNightOfTheThief) {
 }
 
 TEST(Stages, TheBottleIsFilledFromTheRiverAsDrawnOnItsMainScreen) {
-    Stage stage("Stage03");
-    GameManager::instance->ScreenMove(5);
-    stage.player.Settle();
-    stage.Give({"item_bottle_01"});
-    stage.Press("Sc05_River");
-    EXPECT_EQ(stage.player.Look().dialogue, "空きビン使用（川）");
-    stage.ReadThrough("空きビン使用（川）");
-    EXPECT_THAT(stage.player.Look().items, Contains("item_bottle_02"));
-    EXPECT_THAT(stage.player.Look().items, Not(Contains("item_bottle_01")));
-    stage.player.CheckLog();
+    // What takes water from the river takes it from the main screen's water too, not only from the stepping stones.
+    struct Case {
+        const char* scene;
+        const char* dry;
+        const char* text;
+        const char* wet;
+    };
+    for (const Case& each : {Case{"Stage03", "item_bottle_01", "空きビン使用（川）", "item_bottle_02"},
+                             Case{"Stage05", "item_handkerchief_01", "ハンカチ使用（川）", "item_handkerchief_02"}}) {
+        SCOPED_TRACE(each.dry);
+        Stage stage(each.scene);
+        GameManager::instance->ScreenMove(5);
+        stage.player.Settle();
+        stage.Give({each.dry});
+        stage.Press("Sc05_River");
+        EXPECT_EQ(stage.player.Look().dialogue, each.text);
+        stage.ReadThrough(each.text);
+        EXPECT_THAT(stage.player.Look().items, Contains(each.wet));
+        EXPECT_THAT(stage.player.Look().items, Not(Contains(each.dry)));
+        stage.player.CheckLog();
+    }
 }
 
 TEST(Stages, WhatIsOfNoUseYetSaysSoWhenPressed) {

@@ -36,6 +36,7 @@ TapTable Stage::Taps() {
         {"Sc06_Brother_01", Otherwise, Talk("神主さん")},
         {"Sc03_Sink_Water", Selected("item_handkerchief_01"), wet("ハンカチ使用（水道）")},
         {"Sc05_Up_Step", Selected("item_handkerchief_01"), wet("ハンカチ使用（川）")},
+        {"Sc05_River", Selected("item_handkerchief_01"), wet("ハンカチ使用（川）")},
         {"St05_Dirt", Selected("item_handkerchief_01"), Say("ハンカチ使用（汚れた模様）")},
         {"St05_Dirt", Selected("item_handkerchief_02"), Do(&Stage::CleanDirt)},
         {"St05_Dirt", Otherwise, Say("汚れた模様")},
