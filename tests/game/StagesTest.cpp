@@ -1,6 +1,7 @@
 // Pieces of the stages that their walkthroughs pass by: each plays a stage from a state that is set up for it.
 
 #include "Commons/Scripts/Game2DAssets/GameScreen.h"
+#include "Commons/Scripts/Game2DAssets/GimmicChange.h"
 #include "Commons/Scripts/GameManager.h"
 #include "Commons/Scripts/UIAssets/UICharacter.h"
 #include "Commons/Scripts/UIAssets/UIClear.h"
@@ -326,6 +327,21 @@ TEST(Stages, TheMainScreensShowWhatWasDoneCloseBy) {
         stage.player.Step();
         EXPECT_EQ(drawing.IsEnabled(), each.shownAfter);
     }
+}
+
+TEST(Stages, TheFortuneMachineDrawsItsFishAsTheirDialsAreTurned) {
+    Stage stage("Stage05");
+    auto& changer = FindAnywhere(engine::World::Get().Root(), "St05_Input_01")->Get<GimmicChange>();
+    for (const int dial : {0, 2, 2, 3}) {
+        changer.OnChangeInput(dial);
+        for (int each = 0; each < 4; ++each) {
+            SCOPED_TRACE(each);
+            EXPECT_EQ(FindAnywhere(engine::World::Get().Root(), fmt::format("St05_Lock_Fish_0{}", each))->rotation,
+                      changer.changeObjects.at(each)->Object().rotation);
+        }
+    }
+    EXPECT_NE(changer.changeObjects.at(2)->Object().rotation, Vec3(0));
+    stage.player.CheckLog();
 }
 
 TEST(Stages, ATraceStaysDrawnUntilHerWordsAboutItAreDone) {
