@@ -640,13 +640,15 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
 
 TEST(Stages, NoPortraitContradictsTheLine) {
     // A line, and a look that no portrait shown with it may wear: the mask's carved grin while he speaks of fear,
-    // regret or doubt.
+    // regret or doubt; a pleasant face at sad news, or a calm one at a fright.
     const LineAndPortraits cases[] = {
         {"Stage05", "st5冒頭", "こわいんだ", "ghost-mask"},
         {"Stage06", "写真使用（幽霊）", "忘れたのは、ぼくのほうだけだった", "ghost-mask"},
         {"Stage07", "st7冒頭", "言えなかった？", "ghost-mask"},
         {"Stage08", "st8冒頭", "はじめからまちがっていた", "ghost-mask"},
         {"Stage08", "新しいお守り（完成）使用", "あけても、いいかい", "ghost-mask"},
+        {"Stage06", "井戸端会議（初回）", "お葬式でも", "cast-adult-normal"},     // no pleasant look at the funeral
+        {"Stage06", "井戸端会議（初回）", "いつからそこに", "cast-adult-normal"}, // nor a calm one at her start
     };
     CheckPortraitsAt(cases, [](const engine::SceneObject& portrait, std::string_view unworn) {
         const std::string_view look = portrait.Get<engine::Image>().sprite.Name();
