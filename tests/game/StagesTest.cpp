@@ -443,6 +443,40 @@ TEST(Stages, WhatIsOfNoUseYetSaysSoWhenPressed) {
     }
 }
 
+TEST(Stages, WhatIsSaidOfAStepIsNotSaidOnceItIsDone) {
+    // A step done elsewhere, and what someone who spoke of it before says now.
+    struct Case {
+        const char* scene;
+        std::vector<std::string> done; ///< What is tapped, each on its own screen, with the talk it opens read.
+        std::vector<int> screens;
+        int screen;
+        const char* pressed;
+        const char* dialogue;
+    };
+    const Case cases[] = {
+        {"Stage06", {}, {}, 3, "Sc03_Brother", "st6弟"}, // where their mother put the key
+        {"Stage06", {"St06_Key"}, {3}, 3, "Sc03_Brother", "st6弟（鍵のあと）"},
+        {"Stage06", {"St06_Key", ""}, {3, 7}, 3, "Sc03_Brother", "st6弟（駅のあと）"}, // no more seeing her off
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.dialogue);
+        Stage stage(each.scene);
+        for (std::size_t step = 0; step < each.done.size(); ++step) {
+            GameManager::instance->ScreenMove(each.screens[step]);
+            stage.player.Settle();
+            if (!each.done[step].empty())
+                GameManager::instance->GimmicActions(each.done[step]);
+            stage.player.Read();
+            GameManager::instance->UpscreenClose();
+        }
+        GameManager::instance->ScreenMove(each.screen);
+        stage.player.Settle();
+        stage.Press(each.pressed);
+        EXPECT_EQ(stage.player.Look().dialogue, each.dialogue);
+        stage.player.CheckLog();
+    }
+}
+
 TEST(Stages, ADishBroughtToTheTableWhileTheMemoLiesThereMeetsAWord) {
     // The memo can be read where it lies, so the udon may be warmed before it is taken; the dishes' place shows only
     // once it is. Until then a dish held over the bare mat is answered, and once the memo is taken it is laid.

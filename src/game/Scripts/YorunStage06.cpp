@@ -37,6 +37,9 @@ TapTable Stage::Taps() {
         {"Sc07_Woman", Once(eventBox, 0), Do(&Stage::OverhearGossip)},
         {"Sc07_Woman", withPhoto, Talk("写真使用（井戸端会議）")},
         {"Sc07_Woman", Otherwise, Talk("井戸端会議")},
+        // He tells where the key is until she has found it, and sees her off until she has been to the station.
+        {"Sc03_Brother", Both(Is(eventBox, 0), Is(eventStation, 1)), Talk("st6弟（駅のあと）")},
+        {"Sc03_Brother", Both(Is(eventBox, 0), [this] { return !st06_key->IsActive(); }), Talk("st6弟（鍵のあと）")},
         {"Sc03_Brother", Is(eventBox, 0), Talk("st6弟")},
         {"Sc03_Brother", Once(eventBox, 1), Do(&Stage::TalkOfBox)},
         {"Sc03_Brother", withPhoto, Talk("写真使用（弟）")},
