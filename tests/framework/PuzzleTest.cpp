@@ -91,7 +91,7 @@ TEST_F(Puzzle, AChangerHasOtherKindsOfLook) {
 }
 
 TEST_F(Puzzle, AChangersCopyWearsItsPiecesLookButKeepsItsPlace) {
-    // The copy is Piece02, of the first piece only; it follows a look, never a move.
+    // The copy is Piece02, of the first piece only, and it starts as a duck; it follows a look, never a move.
     struct Case {
         std::string fields;
         std::function<std::string(SpriteRenderer&)> look;
@@ -112,6 +112,7 @@ TEST_F(Puzzle, AChangersCopyWearsItsPiecesLookButKeepsItsPlace) {
             &GimmicChange::OnChangeInput);
         const std::string unmoved = each.look(Look(2));
         const auto expected = [&] { return each.follows ? each.look(Look(0)) : unmoved; };
+        EXPECT_EQ(each.look(Look(2)), expected()) << "it starts in the first look";
         Press("0");
         EXPECT_NE(each.look(Look(0)), unmoved);
         EXPECT_EQ(each.look(Look(2)), expected());

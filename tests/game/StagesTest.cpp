@@ -329,19 +329,44 @@ TEST(Stages, TheMainScreensShowWhatWasDoneCloseBy) {
     }
 }
 
-TEST(Stages, TheFortuneMachineDrawsItsFishAsTheirDialsAreTurned) {
-    Stage stage("Stage05");
-    auto& changer = FindAnywhere(engine::World::Get().Root(), "St05_Input_01")->Get<GimmicChange>();
-    for (const int dial : {0, 2, 2, 3}) {
-        changer.OnChangeInput(dial);
-        for (int each = 0; each < 4; ++each) {
-            SCOPED_TRACE(each);
-            EXPECT_EQ(FindAnywhere(engine::World::Get().Root(), fmt::format("St05_Lock_Fish_0{}", each))->rotation,
-                      changer.changeObjects.at(each)->Object().rotation);
+TEST(Stages, WhatIsTurnedCloseByIsDrawnSoWhereItShowsAgain) {
+    // A changer's close-up, and its pieces drawn again on the view that it opens from.
+    struct Case {
+        const char* scene;
+        const char* changer;
+        const char* copies;
+    };
+    for (const Case& each : {Case{"Stage05", "St05_Input_01", "St05_Lock_Fish_0"},   // the fish on the machine
+                             Case{"Stage06", "St06_Input_02", "St06_Box_Sign_0"}}) { // the signs on the box
+        SCOPED_TRACE(each.changer);
+        Stage stage(each.scene);
+        const auto& views = FindAnywhere(engine::World::Get().Root(), "Views")->Children();
+        const auto view = std::ranges::find(views, each.changer, [](const auto& child) { return child->name; });
+        ASSERT_NE(view, views.end());
+        auto& changer = (*view)->Get<GimmicChange>();
+        // What a copy draws, and the look of the index that its piece stands at.
+        const bool turns = changer.changeTarget == GimmicChange::ChangeTarget::Rotation;
+        const auto drawn = [&](const engine::SceneObject& copy) {
+            return turns ? fmt::format("{}", copy.rotation.z)
+                         : std::string(copy.Get<engine::SpriteRenderer>().sprite.Name());
+        };
+        const auto look = [&](std::size_t place) {
+            const int index = changer.changeInputs.at(place);
+            return turns ? fmt::format("{}", changer.changeRotations.at(index).z)
+                         : std::string(changer.changeSprites.at(index).Name());
+        };
+        for (const int piece : {0, 2, 2, 1}) {
+            changer.OnChangeInput(piece);
+            for (std::size_t place = 0; place < changer.changeObjects.size(); ++place) {
+                SCOPED_TRACE(place);
+                const auto* copy = FindAnywhere(engine::World::Get().Root(), fmt::format("{}{}", each.copies, place));
+                ASSERT_NE(copy, nullptr);
+                EXPECT_EQ(drawn(*copy), look(place));
+            }
         }
+        EXPECT_NE(look(2), look(3));
+        stage.player.CheckLog();
     }
-    EXPECT_NE(changer.changeObjects.at(2)->Object().rotation, Vec3(0));
-    stage.player.CheckLog();
 }
 
 TEST(Stages, ATraceStaysDrawnUntilHerWordsAboutItAreDone) {

@@ -33,6 +33,9 @@ void GimmicChange::OnStart() {
                             changeTexts.size()};
     changeInputMax = static_cast<int>(counts.at(static_cast<std::size_t>(changeTarget)));
     changeInputs.assign(changeObjects.size(), 0);
+    // A copy is drawn as it stands elsewhere, and starts in the first look, as its piece does.
+    for (int num = 0; num < std::min(std::ssize(changeCopies), std::ssize(changeInputs)); ++num)
+        Wear(*changeCopies[num], 0, false);
 }
 
 void GimmicChange::OnChangeInput(int num) {

@@ -28,7 +28,8 @@ public:
     std::vector<Vec3> changeRotations;
     std::vector<std::string> changeTexts;
     /// Where a piece is drawn again elsewhere, as the dials drawn small on the machine that their close-up opens
-    /// from: the copy of each piece, in the pieces' order, wears the piece's look too (but not its position).
+    /// from: the copy of each piece, in the pieces' order, wears the piece's look too (but not its position), from
+    /// the first look on.
     ObjectList changeCopies;
     /// An axis that is not 0 here keeps its value.
     Vec3 lockPosition{0};
