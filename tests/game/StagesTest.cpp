@@ -337,6 +337,7 @@ TEST(Stages, WhatIsTurnedCloseByIsDrawnSoWhereItShowsAgain) {
         const char* copies;
     };
     for (const Case& each : {Case{"Stage05", "St05_Input_01", "St05_Lock_Fish_0"},   // the fish on the machine
+                             Case{"Stage06", "St06_Input_01", "St06_Lock_Digit_0"},  // the drums on the bicycle
                              Case{"Stage06", "St06_Input_02", "St06_Box_Sign_0"}}) { // the signs on the box
         SCOPED_TRACE(each.changer);
         Stage stage(each.scene);
