@@ -63,12 +63,17 @@ TapTable Stage::TapEvents() {
              CrossFade(OnScreen("Sc00_Ghost", 3), OnScreen("Sc00_Ghost", 4));
              StartRoutine(TextWait(FIGURE_FADE, false));
          }},
+        {"mother_tears", Always,
+         [this] {
+             CrossFade(OnScreen("Sc00_Mother", 0), OnScreen("Sc00_Mother", 2));
+             StartRoutine(TextWait(FIGURE_FADE, false));
+         }},
         // The children start down the steps, and she stays a moment, her torch raised to the torii where he stands.
         {"mother_turns", Always,
          [this] {
              FadeTo(OnScreen("Sc00_Girl", 6), 0);
              FadeTo(OnScreen("Sc00_Brother", 3), 0);
-             CrossFade(OnScreen("Sc00_Mother", 0), OnScreen("Sc00_Mother", 1));
+             CrossFade(OnScreen("Sc00_Mother", 2), OnScreen("Sc00_Mother", 1));
              StartRoutine(TextWait(FIGURE_FADE, false));
          }},
         // He says her name and speaks of her while she is there, and she follows the children home.
