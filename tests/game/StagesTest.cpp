@@ -673,6 +673,8 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
         {"Stage05", "お札使用", "あったかい", "Sc00_Ghost", 4, true, "ghost-head-sad"}, // warmed by it, not grieving
         {"Stage05", "st5クリア", "いなくなったら", "Sc00_Ghost", 6, true, "ghost-head-smile"}, // until she weeps
         {"Stage05", "st5クリア", "いなくなったら", "Sc00_Mother", 2, true, "cast-eyes-glad"},  // weeping, not glad
+        {"Stage06", "お母さん", "なんでもないの", "Sc08_Mother", 1, false},                    // no longer startled
+        {"Stage06", "お母さん", "なんでもないの", "Sc08_Mother", 3, true},                     // but smiling it away
         {"Stage06", "st6クリア", "両手で顔をおおって", "Sc08_Mother", 2, true, "cast-mouth-wail",
          StartClear<YorunStage06>},
         {"Stage07", "st07弟（初回）", "からっぽは だめ", "Sc01_Brother", 0, true, "cast-mouth-laugh", laidOut},

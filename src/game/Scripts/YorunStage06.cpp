@@ -56,7 +56,15 @@ TapTable Stage::Taps() {
 }
 
 TapTable Stage::TapEvents() {
-    return {{"mother02", Always, Do(&Stage::MotherTurns)}};
+    return {
+        {"mother02", Always, Do(&Stage::MotherTurns)},
+        // Startled, she smiles it away as she says that it is nothing.
+        {"mother_smiles", Always,
+         [this] {
+             CrossFade(OnScreen("Sc08_Mother", 1), OnScreen("Sc08_Mother", 3));
+             StartRoutine(TextWait(FIGURE_FADE, false));
+         }},
+    };
 }
 
 void Stage::FollowUps() {
@@ -156,6 +164,7 @@ void Stage::MotherTurns() {
 Routine Stage::ClearScenery() {
     Hide(OnScreen("Sc08_Mother", 0));
     Hide(OnScreen("Sc08_Mother", 1));
+    Hide(OnScreen("Sc08_Mother", 3));
     Show(OnScreen("Sc08_Mother", 2));
     FadeInMusic("bgs");
     co_await Seconds(1);
