@@ -455,6 +455,8 @@ TEST(Stages, WhatIsOfNoUseYetSaysSoWhenPressed) {
         {"Stage05", 2, nullptr, "Sc02_Bicycle", "わたしの自転車"},
         {"Stage06", 5, "Sc05_Step", "Sc05_Up_Step", "飛び石"},
         {"Stage08", 5, "Sc05_Step", "Sc05_Up_Step", "飛び石"},
+        {"Stage05", 4, nullptr, "Sc04_Hat", "通学帽"},
+        {"Stage07", 4, nullptr, "Sc04_Hat", "通学帽"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.pressed);
@@ -470,28 +472,44 @@ TEST(Stages, WhatIsOfNoUseYetSaysSoWhenPressed) {
 }
 
 TEST(Stages, WhatIsSaidOfAStepIsNotSaidOnceItIsDone) {
-    // A step done elsewhere, and what someone who spoke of it before says now.
+    // Steps done elsewhere, and what someone or something that spoke of them before says now.
+    struct Step {
+        int screen;
+        const char* view; ///< The close-up that is open while it is tapped, if any.
+        const char* tapped;
+    };
     struct Case {
         const char* scene;
-        std::vector<std::string> done; ///< What is tapped, each on its own screen, with the talk it opens read.
-        std::vector<int> screens;
+        std::vector<std::string> given; ///< Items that she holds first, the last one selected.
+        std::vector<Step> done;         ///< Each with the talk that it opens read, and its close-up closed.
         int screen;
         const char* pressed;
         const char* dialogue;
     };
     const Case cases[] = {
         {"Stage06", {}, {}, 3, "Sc03_Brother", "st6弟"}, // where their mother put the key
-        {"Stage06", {"St06_Key"}, {3}, 3, "Sc03_Brother", "st6弟（鍵のあと）"},
-        {"Stage06", {"St06_Key", ""}, {3, 7}, 3, "Sc03_Brother", "st6弟（駅のあと）"}, // no more seeing her off
+        {"Stage06", {}, {{3, nullptr, "St06_Key"}}, 3, "Sc03_Brother", "st6弟（鍵のあと）"},
+        {"Stage06",
+         {},
+         {{3, nullptr, "St06_Key"}, {7, nullptr, nullptr}},
+         3,
+         "Sc03_Brother",
+         "st6弟（駅のあと）"}, // no more seeing her off
+        // Once the letter is written and the braid wants a round stand, the round hat says why it is not one.
+        {"Stage07", {"item_letter_01"}, {{4, "Sc04_Desk", "St07_Use_Letter"}}, 4, "Sc04_Hat", "通学帽（st07）"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.dialogue);
         Stage stage(each.scene);
-        for (std::size_t step = 0; step < each.done.size(); ++step) {
-            GameManager::instance->ScreenMove(each.screens[step]);
+        for (const std::string& item : each.given)
+            GameManager::instance->ItemGet(item, true);
+        for (const Step& step : each.done) {
+            GameManager::instance->ScreenMove(step.screen);
+            if (step.view != nullptr)
+                GameManager::instance->UpscreenShow(step.view, GameManager::Situation::NoSound);
             stage.player.Settle();
-            if (!each.done[step].empty())
-                GameManager::instance->GimmicActions(each.done[step]);
+            if (step.tapped != nullptr)
+                GameManager::instance->GimmicActions(step.tapped);
             stage.player.Read();
             GameManager::instance->UpscreenClose();
         }

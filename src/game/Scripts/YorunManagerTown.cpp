@@ -66,6 +66,7 @@ TapTable YorunManager::TownTaps() {
         {"Sc04_Calendar", Always, Say("カレンダー")},
         {"Sc04_Shelf", Always, Say("本棚")},
         {"Sc04_Wall", Always, Say("英単語カード")},
+        {"Sc04_Hat", besides(7), Say("通学帽")}, // Stage 7 asks for something round.
 
         {"Sc05_Pipe", besides(4), Say("土管")},    // Stage 4 has the cat move in.
         {"Sc05_Rindou", from(5), Say("リンドウ")}, // Stage 3 finds them, stage 4 has a branch lie among them.

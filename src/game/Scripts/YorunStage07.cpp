@@ -52,6 +52,9 @@ TapTable Stage::Taps() {
         {"St07_Braid", Always, Take(st07_braid, "st07_get_braid", "item_braid_01", "item_糸")},
         {"St07_Use_Letter", Selected("item_letter_01"), Do(&Stage::LayOutLetterSet)},
         {"St07_Use_Letter", Otherwise, Say("レターセット使用前")},
+        // Once the braid wants a round stand, the round hat is not one.
+        {"Sc04_Hat", Is(eventLetter, 1), Say("通学帽（st07）")},
+        {"Sc04_Hat", Otherwise, Say("通学帽")},
         {"St07_Case", Selected("item_letter_01"), Do(&Stage::LayOutLetterSet)},
         {"St07_Case", Is(eventLetter, 0), Say("レターセット使用前")},
         {"St07_Case", Selected("item_cup_02"), notch},
