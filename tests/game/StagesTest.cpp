@@ -638,6 +638,19 @@ TEST(Stages, ABackPressTestsTheClearChainAndTheFollowUpsInTheStagesOrder) {
     }
 }
 
+TEST(Stages, SheStandsBeforeHerFatherThroughTheLastTalk) {
+    // The last talk of the festival night is hers and his: she is drawn there, her back to us, whatever she feels.
+    Stage stage("Stage08");
+    StartClear<YorunStage08>();
+    stage.player.Settle();
+    stage.ReadThrough(stage.player.Look().dialogue);
+    ASSERT_THAT(stage.player.Look().dialogue, testing::StartsWith("st8クリア"));
+    const engine::SceneObject& figure = GameManager::instance->screen->Entry("Sc00_Girl", 7);
+    EXPECT_TRUE(figure.IsActive() && figure.Get<engine::SpriteRenderer>().color.a == 1);
+    EXPECT_THAT(DrawingOf(figure.Get<engine::SpriteRenderer>().sprite.Name()), Contains("akari-back"));
+    stage.player.CheckLog();
+}
+
 TEST(Stages, TheStampCaseSaysWhatIsLeftOnceTheWordIsStamped) {
     Stage stage("Stage08");
     YorunStage08& script = Stage::Scene<YorunStage08>();
