@@ -482,21 +482,33 @@ TEST(Stages, WhatIsSaidOfAStepIsNotSaidOnceItIsDone) {
         const char* scene;
         std::vector<std::string> given; ///< Items that she holds first, the last one selected.
         std::vector<Step> done;         ///< Each with the talk that it opens read, and its close-up closed.
-        int screen;
-        const char* pressed;
+        Step pressed;                   ///< With what she holds then selected, if anything.
+        const char* holding;
         const char* dialogue;
     };
     const Case cases[] = {
-        {"Stage06", {}, {}, 3, "Sc03_Brother", "st6弟"}, // where their mother put the key
-        {"Stage06", {}, {{3, nullptr, "St06_Key"}}, 3, "Sc03_Brother", "st6弟（鍵のあと）"},
+        {"Stage06", {}, {}, {3, nullptr, "Sc03_Brother"}, nullptr, "st6弟"}, // where their mother put the key
+        {"Stage06", {}, {{3, nullptr, "St06_Key"}}, {3, nullptr, "Sc03_Brother"}, nullptr, "st6弟（鍵のあと）"},
         {"Stage06",
          {},
          {{3, nullptr, "St06_Key"}, {7, nullptr, nullptr}},
-         3,
-         "Sc03_Brother",
+         {3, nullptr, "Sc03_Brother"},
+         nullptr,
          "st6弟（駅のあと）"}, // no more seeing her off
-        // Once the letter is written and the braid wants a round stand, the round hat says why it is not one.
-        {"Stage07", {"item_letter_01"}, {{4, "Sc04_Desk", "St07_Use_Letter"}}, 4, "Sc04_Hat", "通学帽（st07）"},
+        // Once the letter is written and the braid wants a round stand, the round hat says why it is not one,
+        {"Stage07",
+         {"item_letter_01"},
+         {{4, "Sc04_Desk", "St07_Use_Letter"}},
+         {4, nullptr, "Sc04_Hat"},
+         nullptr,
+         "通学帽（st07）"},
+        // and the box that notched the cup says where the threads go on, where it said nothing.
+        {"Stage07",
+         {"item_letter_01"},
+         {{4, "Sc04_Desk", "St07_Use_Letter"}},
+         {4, "Sc04_Desk", "St07_Case"},
+         "item_cup_03",
+         "お道具箱（台のあと）"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.dialogue);
@@ -513,9 +525,13 @@ TEST(Stages, WhatIsSaidOfAStepIsNotSaidOnceItIsDone) {
             stage.player.Read();
             GameManager::instance->UpscreenClose();
         }
-        GameManager::instance->ScreenMove(each.screen);
+        if (each.holding != nullptr)
+            GameManager::instance->ItemGet(each.holding, true);
+        GameManager::instance->ScreenMove(each.pressed.screen);
+        if (each.pressed.view != nullptr)
+            GameManager::instance->UpscreenShow(each.pressed.view, GameManager::Situation::NoSound);
         stage.player.Settle();
-        stage.Press(each.pressed);
+        stage.Press(each.pressed.tapped);
         EXPECT_EQ(stage.player.Look().dialogue, each.dialogue);
         stage.player.CheckLog();
     }
