@@ -90,6 +90,39 @@ TEST_F(Puzzle, AChangerHasOtherKindsOfLook) {
     EXPECT_EQ(turn("changeTarget: RichText, changeTexts: [a, b]")->Object().Get<Label>().text, "b");
 }
 
+TEST_F(Puzzle, AChangersCopyWearsItsPiecesLookButKeepsItsPlace) {
+    // The copy is Piece02, of the first piece only, and it starts as a duck; it follows a look, never a move.
+    struct Case {
+        std::string fields;
+        std::function<std::string(SpriteRenderer&)> look;
+        bool follows;
+    };
+    const Case cases[] = {
+        {R"(changeSprites: ["samples/changer#Moon", "samples/changer#Flower"])",
+         [](SpriteRenderer& shown) { return std::string(shown.sprite.Name()); }, true},
+        {"changeTarget: Rotation, changeRotations: [[0, 0, 0], [0, 0, 90]]",
+         [](SpriteRenderer& shown) { return fmt::format("{}", shown.Object().rotation.z); }, true},
+        {"changeTarget: Position, changePositions: [[0, 0, 0], [0, 5, 0]]",
+         [](SpriteRenderer& shown) { return fmt::format("{}", shown.Object().position.y); }, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.fields);
+        auto& changer = Make<GimmicChange>(
+            "GimmicChange: {changeObjects: [Piece00, Piece01], changeCopies: [Piece02], " + each.fields + "}",
+            &GimmicChange::OnChangeInput);
+        const std::string unmoved = each.look(Look(2));
+        const auto expected = [&] { return each.follows ? each.look(Look(0)) : unmoved; };
+        EXPECT_EQ(each.look(Look(2)), expected()) << "it starts in the first look";
+        Press("0");
+        EXPECT_NE(each.look(Look(0)), unmoved);
+        EXPECT_EQ(each.look(Look(2)), expected());
+        Press("1");
+        EXPECT_EQ(each.look(Look(2)), expected()) << "the second piece has no copy";
+        changer.OnChangeReset();
+        EXPECT_EQ(each.look(Look(2)), expected());
+    }
+}
+
 TEST_F(Puzzle, ANumberPadChecksWheneverItIsFull) {
     auto& pad =
         Make<GimmicTenkey>(R"(GimmicTenkey: {tenkeyObjects: [Piece00, Piece01, Piece02], tenkeyInputMax: 2,

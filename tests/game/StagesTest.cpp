@@ -1,6 +1,7 @@
 // Pieces of the stages that their walkthroughs pass by: each plays a stage from a state that is set up for it.
 
 #include "Commons/Scripts/Game2DAssets/GameScreen.h"
+#include "Commons/Scripts/Game2DAssets/GimmicChange.h"
 #include "Commons/Scripts/GameManager.h"
 #include "Commons/Scripts/UIAssets/UICharacter.h"
 #include "Commons/Scripts/UIAssets/UIClear.h"
@@ -20,7 +21,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
+#include <span>
 
 namespace {
 
@@ -155,6 +158,30 @@ void ReadTo(playtest::Player& player, const std::string& talk, const std::string
         player.Settle();
     }
     ASSERT_EQ(player.Look().dialogue, talk);
+}
+
+/// A line of a stage's talk, and what no portrait shown with it may bear.
+struct LineAndPortraits {
+    const char* scene;
+    const char* talk;
+    const char* line;
+    const char* barred;
+};
+
+/// Plays each stage on to its line, and checks every portrait on the dialogue window's edge then.
+void CheckPortraitsAt(std::span<const LineAndPortraits> cases,
+                      const std::function<void(const engine::SceneObject&, std::string_view barred)>& check) {
+    for (const LineAndPortraits& each : cases) {
+        SCOPED_TRACE(std::string(each.line) + " " + each.barred);
+        playtest::Player player({.scene = each.scene});
+        ReadTo(player, each.talk, each.line);
+        if (testing::Test::HasFatalFailure())
+            return;
+        for (const auto& portrait : UIManager::instance->uiText->textCharacter->Object().Children())
+            if (portrait->IsActive() && portrait->Find<engine::Image>())
+                check(*portrait, each.barred);
+        player.CheckLog();
+    }
 }
 
 /// The stage's clear action, as its table starts it.
@@ -302,6 +329,47 @@ TEST(Stages, TheMainScreensShowWhatWasDoneCloseBy) {
     }
 }
 
+TEST(Stages, WhatIsTurnedCloseByIsDrawnSoWhereItShowsAgain) {
+    // A changer's close-up, and its pieces drawn again on the view that it opens from.
+    struct Case {
+        const char* scene;
+        const char* changer;
+        const char* copies;
+    };
+    for (const Case& each : {Case{"Stage05", "St05_Input_01", "St05_Lock_Fish_0"},   // the fish on the machine
+                             Case{"Stage06", "St06_Input_01", "St06_Lock_Digit_0"},  // the drums on the bicycle
+                             Case{"Stage06", "St06_Input_02", "St06_Box_Sign_0"}}) { // the signs on the box
+        SCOPED_TRACE(each.changer);
+        Stage stage(each.scene);
+        const auto& views = FindAnywhere(engine::World::Get().Root(), "Views")->Children();
+        const auto view = std::ranges::find(views, each.changer, [](const auto& child) { return child->name; });
+        ASSERT_NE(view, views.end());
+        auto& changer = (*view)->Get<GimmicChange>();
+        // What a copy draws, and the look of the index that its piece stands at.
+        const bool turns = changer.changeTarget == GimmicChange::ChangeTarget::Rotation;
+        const auto drawn = [&](const engine::SceneObject& copy) {
+            return turns ? fmt::format("{}", copy.rotation.z)
+                         : std::string(copy.Get<engine::SpriteRenderer>().sprite.Name());
+        };
+        const auto look = [&](std::size_t place) {
+            const int index = changer.changeInputs.at(place);
+            return turns ? fmt::format("{}", changer.changeRotations.at(index).z)
+                         : std::string(changer.changeSprites.at(index).Name());
+        };
+        for (const int piece : {0, 2, 2, 1}) {
+            changer.OnChangeInput(piece);
+            for (std::size_t place = 0; place < changer.changeObjects.size(); ++place) {
+                SCOPED_TRACE(place);
+                const auto* copy = FindAnywhere(engine::World::Get().Root(), fmt::format("{}{}", each.copies, place));
+                ASSERT_NE(copy, nullptr);
+                EXPECT_EQ(drawn(*copy), look(place));
+            }
+        }
+        EXPECT_NE(look(2), look(3));
+        stage.player.CheckLog();
+    }
+}
+
 TEST(Stages, ATraceStaysDrawnUntilHerWordsAboutItAreDone) {
     for (const char* trace : {"St04_Foot", "St04_Grass"}) {
         SCOPED_TRACE(trace);
@@ -344,16 +412,27 @@ TEST(Stages, ThePipeIsDescribedAsItIsDrawnOnTheNightOfTheThief) {
 }
 
 TEST(Stages, TheBottleIsFilledFromTheRiverAsDrawnOnItsMainScreen) {
-    Stage stage("Stage03");
-    GameManager::instance->ScreenMove(5);
-    stage.player.Settle();
-    stage.Give({"item_bottle_01"});
-    stage.Press("Sc05_River");
-    EXPECT_EQ(stage.player.Look().dialogue, "空きビン使用（川）");
-    stage.ReadThrough("空きビン使用（川）");
-    EXPECT_THAT(stage.player.Look().items, Contains("item_bottle_02"));
-    EXPECT_THAT(stage.player.Look().items, Not(Contains("item_bottle_01")));
-    stage.player.CheckLog();
+    // What takes water from the river takes it from the main screen's water too, not only from the stepping stones.
+    struct Case {
+        const char* scene;
+        const char* dry;
+        const char* text;
+        const char* wet;
+    };
+    for (const Case& each : {Case{"Stage03", "item_bottle_01", "空きビン使用（川）", "item_bottle_02"},
+                             Case{"Stage05", "item_handkerchief_01", "ハンカチ使用（川）", "item_handkerchief_02"}}) {
+        SCOPED_TRACE(each.dry);
+        Stage stage(each.scene);
+        GameManager::instance->ScreenMove(5);
+        stage.player.Settle();
+        stage.Give({each.dry});
+        stage.Press("Sc05_River");
+        EXPECT_EQ(stage.player.Look().dialogue, each.text);
+        stage.ReadThrough(each.text);
+        EXPECT_THAT(stage.player.Look().items, Contains(each.wet));
+        EXPECT_THAT(stage.player.Look().items, Not(Contains(each.dry)));
+        stage.player.CheckLog();
+    }
 }
 
 TEST(Stages, WhatIsOfNoUseYetSaysSoWhenPressed) {
@@ -383,6 +462,8 @@ TEST(Stages, WhatIsOfNoUseYetSaysSoWhenPressed) {
         {"Stage03", 4, "Sc04_Shelf", "Sc04_Up_Board", "すごろく"},
         {"Stage03", 4, "Sc04_Desk", "Sc04_Up_Essay", "作文のノート"},
         {"Stage08", 4, "Sc04_Desk", "Sc04_Up_Paper", "丸めた紙"},
+        {"Stage05", 4, nullptr, "Sc04_Hat", "通学帽"},
+        {"Stage07", 4, nullptr, "Sc04_Hat", "通学帽"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.pressed);
@@ -392,6 +473,72 @@ TEST(Stages, WhatIsOfNoUseYetSaysSoWhenPressed) {
             GameManager::instance->UpscreenShow(each.view, GameManager::Situation::NoSound);
         stage.player.Settle();
         stage.Press(each.pressed);
+        EXPECT_EQ(stage.player.Look().dialogue, each.dialogue);
+        stage.player.CheckLog();
+    }
+}
+
+TEST(Stages, WhatIsSaidOfAStepIsNotSaidOnceItIsDone) {
+    // Steps done elsewhere, and what someone or something that spoke of them before says now.
+    struct Step {
+        int screen;
+        const char* view; ///< The close-up that is open while it is tapped, if any.
+        const char* tapped;
+    };
+    struct Case {
+        const char* scene;
+        std::vector<std::string> given; ///< Items that she holds first, the last one selected.
+        std::vector<Step> done;         ///< Each with the talk that it opens read, and its close-up closed.
+        Step pressed;                   ///< With what she holds then selected, if anything.
+        const char* holding;
+        const char* dialogue;
+    };
+    const Case cases[] = {
+        {"Stage06", {}, {}, {3, nullptr, "Sc03_Brother"}, nullptr, "st6弟"}, // where their mother put the key
+        {"Stage06", {}, {{3, nullptr, "St06_Key"}}, {3, nullptr, "Sc03_Brother"}, nullptr, "st6弟（鍵のあと）"},
+        {"Stage06",
+         {},
+         {{3, nullptr, "St06_Key"}, {7, nullptr, nullptr}},
+         {3, nullptr, "Sc03_Brother"},
+         nullptr,
+         "st6弟（駅のあと）"}, // no more seeing her off
+        // Once the letter is written and the braid wants a round stand, the round hat says why it is not one,
+        {"Stage07",
+         {"item_letter_01"},
+         {{4, "Sc04_Desk", "St07_Use_Letter"}},
+         {4, nullptr, "Sc04_Hat"},
+         nullptr,
+         "通学帽（st07）"},
+        // and the box that notched the cup says where the threads go on, where it said nothing.
+        {"Stage07",
+         {"item_letter_01"},
+         {{4, "Sc04_Desk", "St07_Use_Letter"}},
+         {4, "Sc04_Desk", "St07_Case"},
+         "item_cup_03",
+         "お道具箱（台のあと）"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.dialogue);
+        Stage stage(each.scene);
+        for (const std::string& item : each.given)
+            GameManager::instance->ItemGet(item, true);
+        for (const Step& step : each.done) {
+            GameManager::instance->ScreenMove(step.screen);
+            if (step.view != nullptr)
+                GameManager::instance->UpscreenShow(step.view, GameManager::Situation::NoSound);
+            stage.player.Settle();
+            if (step.tapped != nullptr)
+                GameManager::instance->GimmicActions(step.tapped);
+            stage.player.Read();
+            GameManager::instance->UpscreenClose();
+        }
+        if (each.holding != nullptr)
+            GameManager::instance->ItemGet(each.holding, true);
+        GameManager::instance->ScreenMove(each.pressed.screen);
+        if (each.pressed.view != nullptr)
+            GameManager::instance->UpscreenShow(each.pressed.view, GameManager::Situation::NoSound);
+        stage.player.Settle();
+        stage.Press(each.pressed.tapped);
         EXPECT_EQ(stage.player.Look().dialogue, each.dialogue);
         stage.player.CheckLog();
     }
@@ -514,6 +661,19 @@ TEST(Stages, ABackPressTestsTheClearChainAndTheFollowUpsInTheStagesOrder) {
     }
 }
 
+TEST(Stages, SheStandsBeforeHerFatherThroughTheLastTalk) {
+    // The last talk of the festival night is hers and his: she is drawn there, her back to us, whatever she feels.
+    Stage stage("Stage08");
+    StartClear<YorunStage08>();
+    stage.player.Settle();
+    stage.ReadThrough(stage.player.Look().dialogue);
+    ASSERT_THAT(stage.player.Look().dialogue, testing::StartsWith("st8クリア"));
+    const engine::SceneObject& figure = GameManager::instance->screen->Entry("Sc00_Girl", 7);
+    EXPECT_TRUE(figure.IsActive() && figure.Get<engine::SpriteRenderer>().color.a == 1);
+    EXPECT_THAT(DrawingOf(figure.Get<engine::SpriteRenderer>().sprite.Name()), Contains("akari-back"));
+    stage.player.CheckLog();
+}
+
 TEST(Stages, TheStampCaseSaysWhatIsLeftOnceTheWordIsStamped) {
     Stage stage("Stage08");
     YorunStage08& script = Stage::Scene<YorunStage08>();
@@ -558,12 +718,22 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
         {"Stage01", "st1冒頭", "それが、わからないんだ。", "Sc00_Ghost", 0, false}, // he has stopped waving hello
         {"Stage01", "st1クリア", "左右ちがうサンダル", "Sc00_Mother", 0, true},     // she has come up the slope for her
         {"Stage03", "st3クリア", "夜だった。", "Sc00_Gift", 0, true, nullptr,
-         StartClear<YorunStage03>},                                    // the gentian given
-        {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false}, // she has followed the children home
+         StartClear<YorunStage03>},                                          // the gentian given
+        {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false},       // she has turned from the children
+        {"Stage05", "st5クリア", "鳥居をじっと", "Sc00_Mother", 1, true},    // as they go, she looks up at the torii
+        {"Stage05", "st5クリア", "鳥居をじっと", "Sc00_Girl", 6, false},     // from the steps below
+        {"Stage05", "st5クリア", "ずいぶんのびた", "Sc00_Mother", 1, true},  // while he speaks of her
+        {"Stage05", "st5クリア", "そうだったのか", "Sc00_Mother", 1, false}, // and then she follows them home
+        {"Stage05", "神主さん（初回）", "るす番", "Sc06_Brother", 1, true},  // the boy who is to mind the shrine
         {"Stage06", "st6冒頭", "ゆうれいの言うこと", "Sc00_Ghost", 2, true,
-         "ghost-mask"},                                                          // no carved grin at his doubt
-        {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 4, true},  // held whole by the talisman
-        {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 3, false}, // and no longer fraying
+         "ghost-mask"},                                                                 // no carved grin at his doubt
+        {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 4, true},         // held whole by the talisman
+        {"Stage05", "お札使用", "もとにもどっていった", "Sc00_Ghost", 3, false},        // and no longer fraying
+        {"Stage05", "お札使用", "あったかい", "Sc00_Ghost", 4, true, "ghost-head-sad"}, // warmed by it, not grieving
+        {"Stage05", "st5クリア", "いなくなったら", "Sc00_Ghost", 6, true, "ghost-head-smile"}, // until she weeps
+        {"Stage05", "st5クリア", "いなくなったら", "Sc00_Mother", 2, true, "cast-eyes-glad"},  // weeping, not glad
+        {"Stage06", "お母さん", "なんでもないの", "Sc08_Mother", 1, false},                    // no longer startled
+        {"Stage06", "お母さん", "なんでもないの", "Sc08_Mother", 3, true},                     // but smiling it away
         {"Stage06", "st6クリア", "両手で顔をおおって", "Sc08_Mother", 2, true, "cast-mouth-wail",
          StartClear<YorunStage06>},
         {"Stage07", "st07弟（初回）", "からっぽは だめ", "Sc01_Brother", 0, true, "cast-mouth-laugh", laidOut},
@@ -590,16 +760,28 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
     }
 }
 
+TEST(Stages, NoPortraitContradictsTheLine) {
+    // A line, and a look that no portrait shown with it may wear: the mask's carved grin while he speaks of fear,
+    // regret or doubt; a pleasant face at sad news, or a calm one at a fright.
+    const LineAndPortraits cases[] = {
+        {"Stage05", "st5冒頭", "こわいんだ", "ghost-mask"},
+        {"Stage06", "写真使用（幽霊）", "忘れたのは、ぼくのほうだけだった", "ghost-mask"},
+        {"Stage07", "st7冒頭", "言えなかった？", "ghost-mask"},
+        {"Stage08", "st8冒頭", "はじめからまちがっていた", "ghost-mask"},
+        {"Stage08", "新しいお守り（完成）使用", "あけても、いいかい", "ghost-mask"},
+        {"Stage06", "井戸端会議（初回）", "お葬式でも", "cast-adult-normal"},     // no pleasant look at the funeral
+        {"Stage06", "井戸端会議（初回）", "いつからそこに", "cast-adult-normal"}, // nor a calm one at her start
+    };
+    CheckPortraitsAt(cases, [](const engine::SceneObject& portrait, std::string_view unworn) {
+        const std::string_view look = portrait.Get<engine::Image>().sprite.Name();
+        EXPECT_THAT(DrawingOf(look), Not(Contains(unworn))) << look;
+    });
+}
+
 TEST(Stages, NoPortraitStaysOfSomeoneWhoHasGone) {
     // A line, read once someone has left or while she is leaving, or that looks at what a portrait would cover, or
     // that grieves beside a portrait still laughing at what came before; and the portrait that must be down by then.
-    struct Case {
-        const char* scene;
-        const char* talk;
-        const char* line;
-        const char* gone;
-    };
-    const Case cases[] = {
+    const LineAndPortraits cases[] = {
         {"Opening", "オープニング", "家をとび出した", "お母さん_"},
         {"Opening", "オープニング", "家をとび出した", "あかり_"},
         {"Stage01", "st1クリア", "左右ちがうサンダル", "あかり_"}, // her portrait would hide her mother's feet
@@ -611,14 +793,7 @@ TEST(Stages, NoPortraitStaysOfSomeoneWhoHasGone) {
         {"Stage05", "st5クリア", "……千秋。", "あかり_"}, // and is gone
         {"Stage05", "st5クリア", "……千秋。", "そうた_"},
     };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(std::string(each.line) + " " + each.gone);
-        playtest::Player player({.scene = each.scene});
-        ReadTo(player, each.talk, each.line);
-        if (HasFatalFailure())
-            return;
-        for (const auto& portrait : UIManager::instance->uiText->textCharacter->Object().Children())
-            EXPECT_FALSE(portrait->IsActive() && portrait->name.starts_with(each.gone)) << portrait->name;
-        player.CheckLog();
-    }
+    CheckPortraitsAt(cases, [](const engine::SceneObject& portrait, std::string_view gone) {
+        EXPECT_FALSE(portrait.name.starts_with(gone)) << portrait.name;
+    });
 }

@@ -9,6 +9,7 @@ TapTable YorunManager::TownTaps() {
     const auto besides = [this](int stage) { return [this, stage] { return stageNum != stage; }; };
     const auto opens = [this](auto toggle) { return Do(toggle, true, true); };
     const auto closes = [this](auto toggle) { return Do(toggle, false, true); };
+    const auto dry = [] { return !CheckItemSelect("item_bottle_01") && !CheckItemSelect("item_handkerchief_01"); };
     return {
         {"Sc00_Move", Always, Do(&Town::Walk, 6, "move_01")},
         {"Sc00_Light_01", Always, Say("灯籠（左）")},
@@ -74,12 +75,14 @@ TapTable YorunManager::TownTaps() {
         {"Sc04_Up_Essay", Always, Say("作文のノート")},
         {"Sc04_Up_Paper", Always, Say("丸めた紙")},
         {"Sc04_Wall", Always, Say("英単語カード")},
+        {"Sc04_Hat", besides(7), Say("通学帽")}, // Stage 7 asks for something round.
 
         {"Sc05_Pipe", besides(4), Say("土管")},    // Stage 4 has the cat move in.
         {"Sc05_Rindou", from(5), Say("リンドウ")}, // Stage 3 finds them, stage 4 has a branch lie among them.
         {"Sc05_Step", Always, Say("飛び石")},
-        {"Sc05_Up_Step", [this] { return !CheckItemSelect("item_bottle_01"); }, Say("飛び石")}, // Stage 3 fills it.
-        {"Sc05_River", [this] { return !CheckItemSelect("item_bottle_01"); }, Say("川")},       // Stage 3 fills it.
+        // Stage 3 fills the bottle at the water, and stage 5 wets the handkerchief there.
+        {"Sc05_Up_Step", dry, Say("飛び石")},
+        {"Sc05_River", dry, Say("川")},
         {"Sc05_Rock", Always, Say("川原の石")},
         {"Sc05_Susuki", Always, Say("すすき")},
 

@@ -29,12 +29,14 @@ TapTable Stage::Taps() {
         {"Sc00_Ghost_04", Is(eventMan, 0), Talk("幽霊（神主まだ)")},
         {"Sc00_Ghost_04", Otherwise, Talk("幽霊（ハンカチ入手後）")},
         {"Sc06_Man_01", Always, Do(&Stage::MeetPriest)},
+        {"Sc06_Brother_02", Always, Do(&Stage::MeetPriest)},
         {"Sc06_Brother_01", Once(eventCharm, 1), Talk("神主さん（お守り成功後）")},
         {"Sc06_Brother_01", Once(eventOmikuji, 1), Talk("神主さん（おみくじ報告）")},
         {"Sc06_Brother_01", Is(eventOmikuji, 3), Talk("神主さん（報告後）")},
         {"Sc06_Brother_01", Otherwise, Talk("神主さん")},
         {"Sc03_Sink_Water", Selected("item_handkerchief_01"), wet("ハンカチ使用（水道）")},
         {"Sc05_Up_Step", Selected("item_handkerchief_01"), wet("ハンカチ使用（川）")},
+        {"Sc05_River", Selected("item_handkerchief_01"), wet("ハンカチ使用（川）")},
         {"St05_Dirt", Selected("item_handkerchief_01"), Say("ハンカチ使用（汚れた模様）")},
         {"St05_Dirt", Selected("item_handkerchief_02"), Do(&Stage::CleanDirt)},
         {"St05_Dirt", Otherwise, Say("汚れた模様")},
@@ -61,10 +63,23 @@ TapTable Stage::TapEvents() {
              CrossFade(OnScreen("Sc00_Ghost", 3), OnScreen("Sc00_Ghost", 4));
              StartRoutine(TextWait(FIGURE_FADE, false));
          }},
-        // She looks back once and follows the children, so that he says her name to the empty path.
+        {"mother_tears", Always,
+         [this] {
+             CrossFade(OnScreen("Sc00_Mother", 0), OnScreen("Sc00_Mother", 2));
+             StartRoutine(TextWait(FIGURE_FADE, false));
+         }},
+        // The children start down the steps, and she stays a moment, her torch raised to the torii where he stands.
+        {"mother_turns", Always,
+         [this] {
+             FadeTo(OnScreen("Sc00_Girl", 6), 0);
+             FadeTo(OnScreen("Sc00_Brother", 3), 0);
+             CrossFade(OnScreen("Sc00_Mother", 2), OnScreen("Sc00_Mother", 1));
+             StartRoutine(TextWait(FIGURE_FADE, false));
+         }},
+        // He says her name and speaks of her while she is there, and she follows the children home.
         {"mother_out", Always,
          [this] {
-             FadeTo(OnScreen("Sc00_Mother", 0), 0);
+             FadeTo(OnScreen("Sc00_Mother", 1), 0);
              StartRoutine(TextWait(FIGURE_FADE, false));
          }},
     };
@@ -99,23 +114,26 @@ void Stage::MeetPriest() {
 }
 
 Routine Stage::ManEvent() {
-    co_await ChangePlaces(OnScreen("Sc06_Man", 0), OnScreen("Sc06_Brother", 0));
+    // The boy who came along with her takes over the priest's broom and his place.
+    ObjectList leaving{OnScreen("Sc06_Man", 0), OnScreen("Sc06_Brother", 1)};
+    co_await ChangePlaces(std::move(leaving), OnScreen("Sc06_Brother", 0));
     eventMan = 2;
 }
 
 Routine Stage::ManEvent2() {
     Checkpoint("st05_get_talisman");
     // He fetches the priest and runs on ahead to the ghost, as he says, to wait on the step.
-    co_await ChangePlaces(OnScreen("Sc06_Brother", 0), OnScreen("Sc00_Brother", 1));
+    ObjectList leaving{OnScreen("Sc06_Brother", 0)};
+    co_await ChangePlaces(std::move(leaving), OnScreen("Sc00_Brother", 1));
     ItemUse("item_box_04");
     PickUp("item_talisman_01", "お札");
 }
 
-Routine Stage::ChangePlaces(Ref<SceneObject> leaving, Ref<SceneObject> coming) {
+Routine Stage::ChangePlaces(ObjectList leaving, Ref<SceneObject> coming) {
     EventMode(true);
     AdsBanner(false);
     co_await Cover();
-    Hide(leaving);
+    std::ranges::for_each(leaving, Hide);
     if (coming)
         Show(coming);
     co_await Seconds(1);
@@ -177,6 +195,8 @@ void Stage::MotherArrives() {
     CrossFade(OnScreen("Sc00_Girl", 5), OnScreen("Sc00_Girl", 1));
     CrossFade(OnScreen("Sc00_Brother", 1), OnScreen("Sc00_Brother", 3));
     FadeIn(OnScreen("Sc00_Mother", 0));
+    // Warmed by the talisman a moment ago, he grieves as the quarrel begins.
+    CrossFade(OnScreen("Sc00_Ghost", 4), OnScreen("Sc00_Ghost", 6));
     StartRoutine(TextWait(FIGURE_FADE, false));
 }
 
@@ -187,12 +207,10 @@ void Stage::GirlStands() {
 
 Routine Stage::GirlOut() {
     StartRoutine(TextWait(7, true));
-    FadeTo(OnScreen("Sc00_Girl", 6), 0);
-    FadeTo(OnScreen("Sc00_Brother", 3), 0);
     FadeOutMusic("stage");
     co_await Seconds(3);
     FadeInMusic("bgs");
     co_await Seconds(2);
-    CrossFade(OnScreen("Sc00_Ghost", 4), OnScreen("Sc00_Ghost", 5));
+    CrossFade(OnScreen("Sc00_Ghost", 6), OnScreen("Sc00_Ghost", 5));
     co_await Seconds(2);
 }

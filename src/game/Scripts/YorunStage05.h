@@ -38,8 +38,8 @@ private:
     void FirstOpening();
     void SetBox();
     Routine ManEvent2();
-    /// Someone comes or goes behind the cover. `coming` may be empty.
-    Routine ChangePlaces(Ref<SceneObject> leaving, Ref<SceneObject> coming);
+    /// Some go and someone comes behind the cover. `coming` may be empty.
+    Routine ChangePlaces(ObjectList leaving, Ref<SceneObject> coming);
     void MotherArrives();
     void GirlStands();
     Routine GirlOut();

@@ -37,6 +37,9 @@ TapTable Stage::Taps() {
         {"Sc07_Woman", Once(eventBox, 0), Do(&Stage::OverhearGossip)},
         {"Sc07_Woman", withPhoto, Talk("写真使用（井戸端会議）")},
         {"Sc07_Woman", Otherwise, Talk("井戸端会議")},
+        // He tells where the key is until she has found it, and sees her off until she has been to the station.
+        {"Sc03_Brother", Both(Is(eventBox, 0), Is(eventStation, 1)), Talk("st6弟（駅のあと）")},
+        {"Sc03_Brother", Both(Is(eventBox, 0), [this] { return !st06_key->IsActive(); }), Talk("st6弟（鍵のあと）")},
         {"Sc03_Brother", Is(eventBox, 0), Talk("st6弟")},
         {"Sc03_Brother", Once(eventBox, 1), Do(&Stage::TalkOfBox)},
         {"Sc03_Brother", withPhoto, Talk("写真使用（弟）")},
@@ -53,7 +56,15 @@ TapTable Stage::Taps() {
 }
 
 TapTable Stage::TapEvents() {
-    return {{"mother02", Always, Do(&Stage::MotherTurns)}};
+    return {
+        {"mother02", Always, Do(&Stage::MotherTurns)},
+        // Startled, she smiles it away as she says that it is nothing.
+        {"mother_smiles", Always,
+         [this] {
+             CrossFade(OnScreen("Sc08_Mother", 1), OnScreen("Sc08_Mother", 3));
+             StartRoutine(TextWait(FIGURE_FADE, false));
+         }},
+    };
 }
 
 void Stage::FollowUps() {
@@ -153,6 +164,7 @@ void Stage::MotherTurns() {
 Routine Stage::ClearScenery() {
     Hide(OnScreen("Sc08_Mother", 0));
     Hide(OnScreen("Sc08_Mother", 1));
+    Hide(OnScreen("Sc08_Mother", 3));
     Show(OnScreen("Sc08_Mother", 2));
     FadeInMusic("bgs");
     co_await Seconds(1);

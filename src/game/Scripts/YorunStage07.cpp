@@ -52,9 +52,16 @@ TapTable Stage::Taps() {
         {"St07_Braid", Always, Take(st07_braid, "st07_get_braid", "item_braid_01", "item_糸")},
         {"St07_Use_Letter", Selected("item_letter_01"), Do(&Stage::LayOutLetterSet)},
         {"St07_Use_Letter", Otherwise, Say("レターセット使用前")},
+        // Once the braid wants a round stand, the round hat is not one.
+        {"Sc04_Hat", Is(eventLetter, 1), Say("通学帽（st07）")},
+        {"Sc04_Hat", Otherwise, Say("通学帽")},
         {"St07_Case", Selected("item_letter_01"), Do(&Stage::LayOutLetterSet)},
         {"St07_Case", Is(eventLetter, 0), Say("レターセット使用前")},
+        // Once the letter is written the box holds the scissors; the stand is braided on in its own view, not here.
+        {"St07_Case", [] { return CheckItemSelect("item_cup_03") || CheckItemSelect("item_braid_01"); },
+         Say("お道具箱（台のあと）")},
         {"St07_Case", Selected("item_cup_02"), notch},
+        {"St07_Case", Otherwise, Say("お道具箱")},
         {"Up_Item_Cup_01", Always, Say("お茶タップ")},
         {"Up_Item_Cup_03", Selected("item_braid_01"), thread},
         {"Up_Item_Braid_01", Selected("item_cup_03"), thread},

@@ -260,6 +260,8 @@ Routine Stage::ClearEvent02() {
     HideBars();
     FadeOutMusic("stage");
     co_await Cover();
+    // She has given him the charm, and stands before him for the last talk.
+    Show(OnScreen("Sc00_Girl", 7));
     FadeInMusic("bgs");
     co_await Seconds(2);
     co_await Uncover();

@@ -22,6 +22,7 @@ void GimmicChange::Load(Fields& fields) {
     fields.Optional("changePositions", changePositions);
     fields.Optional("changeRotations", changeRotations);
     fields.Optional("changeTexts", changeTexts);
+    fields.Optional("changeCopies", changeCopies);
     fields.Optional("lockPosition", lockPosition);
     fields.Optional("lockRotation", lockRotation);
     fields.Optional("autocheck", autocheck);
@@ -32,6 +33,9 @@ void GimmicChange::OnStart() {
                             changeTexts.size()};
     changeInputMax = static_cast<int>(counts.at(static_cast<std::size_t>(changeTarget)));
     changeInputs.assign(changeObjects.size(), 0);
+    // A copy is drawn as it stands elsewhere, and starts in the first look, as its piece does.
+    for (int num = 0; num < std::min(std::ssize(changeCopies), std::ssize(changeInputs)); ++num)
+        Wear(*changeCopies[num], 0, false);
 }
 
 void GimmicChange::OnChangeInput(int num) {
@@ -49,23 +53,29 @@ void GimmicChange::OnChangeReset() {
 }
 
 void GimmicChange::ChangeElement(int num) const {
-    SceneObject& piece = changeObjects.at(num)->Object();
     const int look = changeInputs.at(num);
+    Wear(changeObjects.at(num)->Object(), look, true);
+    if (num < std::ssize(changeCopies))
+        Wear(*changeCopies[num], look, false);
+}
+
+void GimmicChange::Wear(SceneObject& object, int look, bool moves) const {
     switch (changeTarget) {
     case ChangeTarget::Sprite:
-        RendererOf(num).sprite = changeSprites.at(look);
+        object.Get<SpriteRenderer>().sprite = changeSprites.at(look);
         break;
     case ChangeTarget::Color:
-        RendererOf(num).color = changeColors.at(look);
+        object.Get<SpriteRenderer>().color = changeColors.at(look);
         break;
     case ChangeTarget::Position:
-        SetUnlockedAxes(piece.position, changePositions.at(look), lockPosition);
+        if (moves)
+            SetUnlockedAxes(object.position, changePositions.at(look), lockPosition);
         break;
     case ChangeTarget::Rotation:
-        SetUnlockedAxes(piece.rotation, changeRotations.at(look), lockRotation);
+        SetUnlockedAxes(object.rotation, changeRotations.at(look), lockRotation);
         break;
     case ChangeTarget::RichText:
-        piece.Get<Label>().text = changeTexts.at(look);
+        object.Get<Label>().text = changeTexts.at(look);
         break;
     }
 }

@@ -27,6 +27,10 @@ public:
     std::vector<Vec3> changePositions;
     std::vector<Vec3> changeRotations;
     std::vector<std::string> changeTexts;
+    /// Where a piece is drawn again elsewhere, as the dials drawn small on the machine that their close-up opens
+    /// from: the copy of each piece, in the pieces' order, wears the piece's look too (but not its position), from
+    /// the first look on.
+    ObjectList changeCopies;
     /// An axis that is not 0 here keeps its value.
     Vec3 lockPosition{0};
     Vec3 lockRotation{0};
@@ -44,7 +48,7 @@ public:
     void OnChangeReset();
     void ChangeCheck() { OnChangeCheck(); }
     void ChangeReset() { OnChangeReset(); }
-    /// Gives a piece the look of its index.
+    /// Gives a piece, and its copy, the look of its index.
     void ChangeElement(int num) const;
 
     void ChangeInteractable(bool enabled) const { SetInteractable(enabled); }
@@ -52,4 +56,7 @@ public:
 
 protected:
     void OnStart() override;
+
+private:
+    void Wear(SceneObject& object, int look, bool moves) const;
 };
