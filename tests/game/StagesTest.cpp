@@ -3,12 +3,15 @@
 #include "Commons/Scripts/Game2DAssets/GameScreen.h"
 #include "Commons/Scripts/Game2DAssets/GimmicChange.h"
 #include "Commons/Scripts/GameManager.h"
+#include "Commons/Scripts/TextAssets/TextPause.h"
 #include "Commons/Scripts/UIAssets/UICharacter.h"
 #include "Commons/Scripts/UIAssets/UIClear.h"
 #include "Commons/Scripts/UIAssets/UIManager.h"
 #include "Commons/Scripts/UIAssets/UIText.h"
 #include "engine/core/World.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/input/PressMap.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/Scripts/YorunStage01.h"
 #include "game/Scripts/YorunStage03.h"
@@ -30,15 +33,18 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
+/// Plays a stage past its intro, to where it is ready for the first tap.
+void PlayToTheFirstTap(playtest::Player& player) {
+    player.Read();
+    const auto targets = player.Look().targets;
+    if (std::ranges::any_of(targets, [](const auto& target) { return target.name == "TutorialClose"; }))
+        player.Tap("TutorialClose");
+    player.Settle();
+}
+
 /// A stage, past its intro and ready for the first tap.
 struct Stage {
-    explicit Stage(const std::string& scene) : player({.scene = scene}) {
-        player.Read();
-        const auto targets = player.Look().targets;
-        if (std::ranges::any_of(targets, [](const auto& target) { return target.name == "TutorialClose"; }))
-            player.Tap("TutorialClose");
-        player.Settle();
-    }
+    explicit Stage(const std::string& scene) : player({.scene = scene}) { PlayToTheFirstTap(player); }
 
     /// Gives the items. The last one is selected.
     void Give(std::initializer_list<std::string> itemNames) {
@@ -796,4 +802,122 @@ TEST(Stages, NoPortraitStaysOfSomeoneWhoHasGone) {
     CheckPortraitsAt(cases, [](const engine::SceneObject& portrait, std::string_view gone) {
         EXPECT_FALSE(portrait.name.starts_with(gone)) << portrait.name;
     });
+}
+
+namespace {
+
+/// Presses through that dialogue without waiting for what follows it, which is left just begun.
+void PressOut(playtest::Player& player, const std::string& textID) {
+    for (int presses = 0; player.Look().dialogue == textID; ++presses) {
+        ASSERT_LT(presses, 200) << textID;
+        player.Tap(playtest::PixelThatReadsOn());
+        player.Step(20);
+    }
+}
+
+/// Where the object of that name is drawn plainly enough for a player to aim at, in window pixels: shown at half its
+/// strength or more, and below what the cover still hides, once it has drawn back from the screen.
+std::optional<engine::Box> PlainlyDrawn(const std::string& name) {
+    const engine::SceneObject* object = nullptr;
+    engine::World::Get().Root().Visit([&](const engine::SceneObject& each) {
+        if (!object && each.name == name && each.IsActiveInWorld())
+            object = &each;
+    });
+    if (!object)
+        return std::nullopt;
+    std::optional<engine::Box> bounds;
+    if (engine::Canvas::Above(*object)) {
+        const engine::Placement placement = engine::Canvas::Locate(*object);
+        if (placement.tint.a >= 0.5F)
+            bounds = placement.Visible(placement.box);
+    } else {
+        const engine::PressMap map;
+        for (const auto& area : map.Areas())
+            if (area.object == object)
+                bounds = area.Bounds();
+    }
+    const UITransition& cover = *UIManager::instance->uiTransition;
+    if (!bounds || bounds->IsEmpty() || cover.Covers())
+        return std::nullopt;
+    const engine::Placement screen = engine::Canvas::Locate(cover.Object());
+    const float hidden = (cover.transitionEffect->HiddenTo(screen.box) - screen.box.y) / screen.box.height;
+    const engine::Box window = screen.box.Through(screen.pose);
+    return bounds->y >= window.y + hidden * window.height ? bounds : std::nullopt;
+}
+
+} // namespace
+
+TEST(Stages, WhatShowsAsACoverClearsTakesTheFirstTap) {
+    struct Case {
+        std::string cover;
+        std::string scene;
+        /// Brings the cover on.
+        std::function<void(playtest::Player&)> lead;
+        std::string control;
+    };
+    const Case cases[] = {
+        {"the start of a stage", "Stage06",
+         [](playtest::Player& player) {
+             player.Settle();
+             PressOut(player, "st6冒頭");
+         },
+         "MoveRight"},
+        {"a move with a fade", "Stage06",
+         [](playtest::Player& player) {
+             PlayToTheFirstTap(player);
+             GameManager::instance->ScreenMove(2);
+             player.Settle();
+             player.Tap("Sc02_Door_01");
+         },
+         "Sc03_Sink"},
+        {"a blink in a talk", "Stage04",
+         [](playtest::Player& player) {
+             PlayToTheFirstTap(player);
+             GameManager::instance->TextShow("st4冒頭");
+             player.Settle();
+             GameManager::instance->StartRoutine(TextFadeWait(1));
+         },
+         "TextPaper"},
+        {"the clear", "Stage01",
+         [](playtest::Player& player) {
+             PlayToTheFirstTap(player);
+             StartClear<YorunStage01>();
+             player.Settle();
+             PressOut(player, player.Look().dialogue);
+         },
+         "Sc00_Hokora"},
+        {"a change of scene", "",
+         [](playtest::Player& player) {
+             player.Settle();
+             player.Tap("LoadButton");
+         },
+         "Stage01"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.cover);
+        playtest::Player player({.scene = each.scene});
+        each.lead(player);
+        for (int frame = 0; !UIManager::instance->uiTransition->Covers(); ++frame) {
+            ASSERT_LT(frame, 5 * playtest::Player::FRAMES_PER_SECOND) << "no cover";
+            player.Step();
+        }
+        std::optional<engine::Box> drawn;
+        for (int frame = 0; !(drawn = PlainlyDrawn(each.control)); ++frame) {
+            ASSERT_LT(frame, 20 * playtest::Player::FRAMES_PER_SECOND) << each.control << " never shows";
+            // A talk that opens first is read, as a player would.
+            if (PlainlyDrawn("TextPaper"))
+                player.Tap(playtest::PixelThatReadsOn());
+            player.Step();
+        }
+        // It takes the tap itself, or the dialogue that has opened over it reads on.
+        const engine::Vec2 pixel = drawn->Middle();
+        const engine::SceneObject* receiver = engine::PressMap().At(pixel).Receiver();
+        ASSERT_NE(receiver, nullptr);
+        const bool readsOn = !player.Look().dialogue.empty() && receiver->name == "TapCatcher";
+        EXPECT_TRUE(receiver->name == each.control || readsOn) << receiver->Path();
+        player.ForgetSounds();
+        player.Tap(pixel);
+        EXPECT_THAT(player.Look().sounds, Not(testing::IsEmpty()));
+        player.CheckLog();
+    }
 }

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/Scripts/YorunStory.h"
 #include "playtest/Player.h"
 
@@ -34,9 +35,11 @@ protected:
         story.EventButtonBack(true);
     }
 
+    /// A press reaches the result's button, and the panel acts on it.
     bool CanLeave() const {
         const auto& targets = player.Look().targets;
-        return std::ranges::any_of(targets,
+        return UIManager::instance->uiResult->Object().Get<CanvasGroup>().interactable &&
+               std::ranges::any_of(targets,
                                    [](const headless::Target& target) { return target.name == "ResultTitle"; });
     }
 

@@ -525,7 +525,8 @@ TEST_F(Bare, APauseHidesTheShownBarsAndThenGoesOnOrTellsTheLineAgain) {
     const Case cases[] = {
         {[] { return TextWait(1.5F, true); }, 1.5F, 2, true},
         {[] { return TextWait(1.5F, false); }, 1.5F, 1, false},
-        {[] { return TextFadeWait(0.5F); }, 2, 2, true},
+        // The cover lets go once it has mostly cleared, about two thirds of the way through its last half second.
+        {[] { return TextFadeWait(0.5F); }, 1.85F, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);

@@ -34,10 +34,10 @@ Routine TitleScene::StartAnimation() {
         titleLogo->Get<Image>().color = engine::WHITE;
     co_await Seconds(logoTime + 1);
 
+    SetButtonsInteractable(true);
     Bar(footer).FadeIn();
     Bar(mainButtons).FadeIn();
     co_await Seconds(Bar(header).FadeIn());
-    SetButtonsInteractable(true);
 }
 
 void TitleScene::SetButtonsInteractable(bool interactable) const {

@@ -24,7 +24,7 @@ void TweenColor(Tinted& target, Color to, float seconds, Ease ease) {
 
 void TweenAlpha(CanvasGroup& target, float to, float seconds, Ease ease) {
     Tweens::Get().Start(target, seconds, ease,
-                        [&target, from = target.alpha, to, fading = target.BeginFade()](float progress) {
+                        [&target, from = target.alpha, to, fading = target.BeginFade(to)](float progress) {
                             target.alpha = std::lerp(from, to, progress);
                         });
 }

@@ -11,9 +11,9 @@ void CanvasGroup::Load(Fields& fields) {
 }
 
 void CanvasGroup::Adjust(Placement& placement) const {
-    const bool fading = fades.use_count() > 1;
+    const bool fadingOut = fades.use_count() > 1 && fadingTo < alpha;
     placement.tint.a *= alpha;
-    placement.takesPresses = placement.takesPresses && alpha > 0 && !fading;
+    placement.takesPresses = placement.takesPresses && alpha > 0 && !fadingOut;
     placement.interactable = placement.interactable && interactable;
 }
 

@@ -14,6 +14,10 @@ namespace {
 
 /// One sheet of cut paper. Its lower edge is a row of round billows on a slow swell. In page pixels.
 struct Bank {
+    static constexpr float BULGE = 0.36F; ///< Of a billow, for its width.
+    static constexpr float SWELL = 46;
+    static constexpr float ROLL = 60;
+
     Color color;
     float depth;  ///< Of its edge, from the top of the clouds.
     float billow; ///< The width of one.
@@ -23,8 +27,10 @@ struct Bank {
         const float along = x / billow + phase + 0.22F * std::sin(x / billow * 2.3F + phase * 5);
         const float across = 2 * (along - std::floor(along)) - 1;
         const float bulge = std::sqrt(1 - 0.92F * across * across) - 0.6F;
-        return depth + 0.36F * billow * bulge + 46 * std::sin(x / 310 + phase * 9) - 60 * std::sin(x / 700);
+        return depth + BULGE * billow * bulge + SWELL * std::sin(x / 310 + phase * 9) - ROLL * std::sin(x / 700);
     }
+    /// The lowest that its edge comes anywhere, with a pixel for the smoothing.
+    constexpr float Lowest() const { return depth + BULGE * billow * 0.4F + SWELL + ROLL + 1; }
 };
 
 /// Back to front.
@@ -34,6 +40,14 @@ constexpr std::array BANKS{Bank{{1.00F, 0.85F, 0.63F, 0.55F}, 760, 170, 0.15F},
                            Bank{{0.25F, 0.21F, 0.46F, 1}, 340, 250, 0.81F}, Bank{INK, 190, 290, 0.05F}};
 constexpr float CLOUD_HEIGHT = 940;
 constexpr float SHADOW_LENGTH = 34;
+/// How far below the top of the clouds their opaque banks may reach.
+constexpr float OPAQUE_DEPTH = [] {
+    float lowest = 0;
+    for (const Bank& bank : BANKS)
+        if (bank.color.a >= 1)
+            lowest = std::max(lowest, bank.Lowest());
+    return lowest;
+}();
 
 Bitmap CutClouds(Vec2 pixels, float scale) {
     Bitmap bitmap(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
@@ -79,12 +93,24 @@ void TransitionEffect::Paint(Painter& painter) {
     if (!clouds || clouds->size != pixels)
         clouds = painter.Upload(CutClouds(pixels, scale));
 
-    // Half eased: it sets off gently, yet is seen to move from the first moment to the last.
-    const float progress = std::lerp(factor, factor * factor * (3 - 2 * factor), 0.5F);
-    const float top = std::lerp(box.y - CLOUD_HEIGHT, box.End().y, progress);
+    const float top = CloudTop(box);
     painter.placement.clip = painter.placement.Visible(box).Snapped();
     painter.Fill({box.x, box.y, box.width, std::max(top - box.y, 0.0F)}, INK);
     painter.Place(clouds, {box.x, top, box.width, CLOUD_HEIGHT});
+}
+
+float TransitionEffect::HiddenTo(const Box& box) const {
+    if (factor <= 0)
+        return box.y;
+    if (factor >= 1)
+        return box.End().y;
+    return std::clamp(CloudTop(box) + OPAQUE_DEPTH, box.y, box.End().y);
+}
+
+float TransitionEffect::CloudTop(const Box& box) const {
+    // Half eased: it sets off gently, yet is seen to move from the first moment to the last.
+    const float progress = std::lerp(factor, factor * factor * (3 - 2 * factor), 0.5F);
+    return std::lerp(box.y - CLOUD_HEIGHT, box.End().y, progress);
 }
 
 void TransitionEffect::OnUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Box.h"
 #include "engine/graphics/Visual.h"
 
 #include <memory>
@@ -18,11 +19,15 @@ public:
     /// Of Show and Hide, in seconds.
     float duration = 1;
 
-    /// Runs from clear to covering.
-    void Show() { Run(0, 1); }
-    /// Runs from covering to clear.
-    void Hide() { Run(1, 0); }
+    /// Runs to covering, from clear or from where a run that is under way has got to.
+    void Show() { Run(run ? factor : 0, 1); }
+    /// Runs to clear, likewise.
+    void Hide() { Run(run ? factor : 1, 0); }
     bool IsRunning() const { return run.has_value(); }
+
+    /// How far down `box`, the rectangle that it covers, its opaque clouds may still reach, in the units of the box.
+    /// Below that only the thin lower banks drift, and what lies behind shows through them.
+    float HiddenTo(const Box& box) const;
 
     void Load(Fields& fields) override;
     void Paint(Painter& painter) override;
@@ -38,6 +43,8 @@ private:
     };
 
     void Run(float from, float to);
+    /// Where the top of the clouds is, in the units of `box`; all above is ink.
+    float CloudTop(const Box& box) const;
 
     std::optional<Sweep> run;
     std::shared_ptr<const Texture> clouds;

@@ -67,8 +67,9 @@ Routine YorunStage::StartAnimation() {
     BeginPlay();
     co_await Seconds(1);
     co_await Uncover();
+    // The talk comes in with the bars: the arrows must not show before it, or the tap meant for them reads it on.
     Footer().FadeIn();
-    co_await Seconds(Header().FadeIn());
+    Header().FadeIn();
     AdsBanner(true);
     TalkShow(StageText("開始"));
 }

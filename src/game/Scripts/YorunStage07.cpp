@@ -179,7 +179,10 @@ void Stage::LayOutLetterSet() {
 }
 
 Routine Stage::WriteLetter() {
-    StartRoutine(TextWait(5, true));
+    return TextAround(PutLetterAway());
+}
+
+Routine Stage::PutLetterAway() {
     co_await Cover();
     Hide(st07_letter);
     co_await Seconds(1);

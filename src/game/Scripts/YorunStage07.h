@@ -42,6 +42,7 @@ private:
     void TakeLetterSet();
     void LayOutLetterSet();
     Routine WriteLetter();
+    Routine PutLetterAway();
     void GetLetter();
     void GiveTea();
     void GetBracelet();

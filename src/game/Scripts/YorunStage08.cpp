@@ -127,10 +127,7 @@ void Stage::ReadLetter(std::string upName, std::string textID) {
 }
 
 Routine Stage::CharmMother() {
-    StartRoutine(TextWait(5, true));
-    co_await Cover();
-    co_await Seconds(1);
-    co_await Uncover();
+    return TextFadeWait(2);
 }
 
 Routine Stage::OpenCharm02() {

@@ -80,19 +80,20 @@ TEST_F(Animation, ATweenIsReplacedRunsOnWhileHiddenAndEndsWithItsTarget) {
     EXPECT_FALSE(app.Application().IsBusy());
 }
 
-TEST_F(Animation, AGroupTakesNoPressesWhileItFades) {
+TEST_F(Animation, AGroupTakesPressesAsItFadesInAndNoneAsItFadesOut) {
     auto& fade = app.Get<AlphaTween>("Bar");
     const float& alpha = app.Get<CanvasGroup>("Bar").alpha;
     fade.PlayForward();
     app.Wait(0.5);
     EXPECT_NEAR(alpha, 0.6, 1e-3);
-    EXPECT_THROW(app.Tap("Bar"), std::runtime_error);
+    EXPECT_NO_THROW(app.Tap("Bar"));
     app.Wait(0.5);
     EXPECT_NO_THROW(app.Tap("Bar"));
 
     fade.PlayReverse();
     app.Wait(0.25);
     EXPECT_NEAR(alpha, 0.8, 1e-3);
+    EXPECT_THROW(app.Tap("Bar"), std::runtime_error);
     fade.Reset();
     EXPECT_NO_THROW(app.Tap("Bar"));
     EXPECT_EQ(alpha, 0.2F);

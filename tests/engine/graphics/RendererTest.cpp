@@ -3,6 +3,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/storage/Files.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Overlay.h"
 #include "engine/ui/Sketch.h"
@@ -236,6 +237,52 @@ TEST_F(RendererTest, TheTransitionRunsFromNothingToAFullCover) {
     effect.Hide();
     app.Wait(0.5);
     EXPECT_TRUE(all(RED));
+}
+
+TEST_F(RendererTest, TheTransitionTurnsBackFromWhereItHasGot) {
+    app.Load(R"(objects: {UI: {Canvas: {}, TransitionEffect: {duration: 1}}})");
+    auto& effect = app.Get<TransitionEffect>("UI");
+    effect.factor = 1;
+    effect.Hide();
+    app.Wait(0.75);
+    effect.Show();
+    EXPECT_NEAR(effect.factor, 0.25, 0.02);
+    app.Wait(0.5);
+    effect.Hide();
+    EXPECT_NEAR(effect.factor, 0.625, 0.02);
+}
+
+TEST_F(RendererTest, BelowWhereTheTransitionSaysItHidesEverythingShowsThrough) {
+    app.Load(R"(objects: {UI: {Canvas: {}, children: {
+      Back: {Image: {color: "#ff0000"}},
+      Wipe: {TransitionEffect: {}}}}})");
+    auto& effect = app.Get<TransitionEffect>("Wipe");
+    const Placement placement = Canvas::Locate(effect.Object());
+    const Box window = placement.box.Through(placement.pose);
+    for (const float factor : {0.5F, 0.4F, 0.3F, 0.15F}) {
+        SCOPED_TRACE(factor);
+        effect.factor = factor;
+        const float hidden = (effect.HiddenTo(placement.box) - placement.box.y) / placement.box.height;
+        const int firstClear = static_cast<int>(std::ceil(window.y + hidden * window.height));
+        ASSERT_LT(firstClear, 320);
+        app.Get<Image>("Back").color = ToColor(RED);
+        const Bitmap onRed = renderer.Capture();
+        app.Get<Image>("Back").color = ToColor(GREEN);
+        const Bitmap onGreen = renderer.Capture();
+        int opaqueAbove = 0;
+        for (int y = 0; y < 320; ++y)
+            for (int x = 0; x < 180; ++x) {
+                const bool through = !(onRed.At(x, y) == onGreen.At(x, y));
+                if (y >= firstClear)
+                    ASSERT_TRUE(through) << x << ", " << y;
+                else if (y >= firstClear - 20)
+                    opaqueAbove += through ? 0 : 1;
+            }
+        // And it is no looser than it need be: the opaque clouds, while on the screen, come close to it.
+        if (firstClear > 20) {
+            EXPECT_GT(opaqueAbove, 0);
+        }
+    }
 }
 
 TEST_F(RendererTest, ASketchKeepsItsStrokesUntilTheyAreErased) {

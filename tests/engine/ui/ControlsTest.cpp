@@ -94,19 +94,27 @@ TEST_F(ControlsTest, ASceneBindsAClickToAMessage) {
     EXPECT_EQ(inbox.got, "Type a from Key");
 }
 
-TEST_F(ControlsTest, AGroupTakesNoPressesWhileInvisibleOrFading) {
+TEST_F(ControlsTest, AGroupTakesNoPressesWhileInvisibleOrFadingOut) {
     LoadUi("Bar: {CanvasGroup: {alpha: 0}, children: {Go: {Button: {}}}}");
     CountClicks("Go");
     auto& group = app.Get<CanvasGroup>("Bar");
     app.Tap(Vec2(9, 9));
     EXPECT_EQ(Pressed(), "Floor");
 
+    // Coming in, it is pressed as soon as it shows.
     TweenAlpha(group, 1, 1);
-    app.Wait(0.9);
+    app.Wait(0.1);
+    app.Tap(Vec2(9, 9));
+    EXPECT_EQ(Pressed(), "Go");
+    EXPECT_EQ(clicks, 1);
+
+    TweenAlpha(group, 0, 1);
+    app.Wait(0.1);
     app.Tap(Vec2(9, 9));
     EXPECT_EQ(Pressed(), "Floor");
 
-    app.Wait(0.1);
+    TweenAlpha(group, 1, 0);
+    clicks = 0;
     group.interactable = false;
     app.Tap(Vec2(9, 9));
     EXPECT_EQ(Pressed(), "Go");

@@ -47,8 +47,12 @@ Routine TextWait(float duration, bool textSkip) {
 }
 
 Routine TextFadeWait(float duration) {
+    return TextAround(Blink(duration));
+}
+
+Routine TextAround(Routine interlude) {
     UIText& text = *UIManager::instance->uiText;
     text.DirectTextShow("");
-    co_await WithoutBars(Blink(duration));
+    co_await WithoutBars(std::move(interlude));
     NextRow(text);
 }

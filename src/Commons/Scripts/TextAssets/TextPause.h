@@ -11,3 +11,7 @@ Routine TextWait(float duration, bool textSkip);
 
 /// Covers the screen and uncovers it, in `duration` seconds each, and goes on from the next row.
 Routine TextFadeWait(float duration);
+
+/// Runs `interlude` with the window blank, and goes on from the next row as soon as it ends: the dialogue is back as
+/// the screen is.
+Routine TextAround(Routine interlude);

@@ -1,6 +1,15 @@
 #include "Commons/Scripts/UIAssets/UITransition.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+
+namespace {
+
+/// The share of the screen, from its top, that the opaque clouds may still cover once it counts as uncovered: the item
+/// bar's strip, above the move arrows and every tap area that lies below it.
+constexpr float STILL_HIDDEN = 0.25F;
+
+} // namespace
 
 void UITransition::Init(float value) {
     transitionEffect = Object().Get<engine::TransitionEffect>();
@@ -19,6 +28,12 @@ Routine UITransition::Show(float duration) const {
 Routine UITransition::Hide(float duration) const {
     transitionEffect->duration = duration;
     transitionEffect->Hide();
-    co_await Seconds(duration);
+    while (transitionEffect->IsRunning() && Covers())
+        co_await NextFrame();
     transitionImage->takesPresses = false;
+}
+
+bool UITransition::Covers() const {
+    const engine::Box screen = engine::Canvas::Locate(Object()).box;
+    return transitionEffect->HiddenTo(screen) > screen.y + screen.height * STILL_HIDDEN;
 }
