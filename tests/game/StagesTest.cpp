@@ -456,6 +456,7 @@ TEST(Stages, WhatIsOfNoUseYetSaysSoWhenPressed) {
         {"Stage06", 5, "Sc05_Step", "Sc05_Up_Step", "飛び石"},
         {"Stage08", 5, "Sc05_Step", "Sc05_Up_Step", "飛び石"},
         {"Stage05", 4, nullptr, "Sc04_Hat", "通学帽"},
+        {"Stage08", 8, "Sc08_Water", "Sc08_Up_Rim", "水鏡のふち"}, // its eight signs, round the water
         {"Stage07", 4, nullptr, "Sc04_Hat", "通学帽"},
     };
     for (const Case& each : cases) {
