@@ -469,6 +469,7 @@ TEST(Stages, WhatIsOfNoUseYetSaysSoWhenPressed) {
         {"Stage03", 4, "Sc04_Desk", "Sc04_Up_Essay", "作文のノート"},
         {"Stage08", 4, "Sc04_Desk", "Sc04_Up_Paper", "丸めた紙"},
         {"Stage05", 4, nullptr, "Sc04_Hat", "通学帽"},
+        {"Stage08", 8, "Sc08_Water", "Sc08_Up_Rim", "水鏡のふち"}, // its eight signs, round the water
         {"Stage07", 4, nullptr, "Sc04_Hat", "通学帽"},
     };
     for (const Case& each : cases) {
@@ -747,6 +748,7 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
         {"Stage07", "お母さんへの手紙使用", "手紙……？", "Sc03_Mother", 5, false},
         {"Stage07", "お母さんへの手紙使用", "…………っ。", "Sc03_Mother", 5, true},  // and now she is
         {"Stage07", "st7クリア", "なぞなぞばっかり出す", "Sc03_Mother", 3, true}, // the hug smiles through its tears
+        {"Stage07", "st7クリア", "帰ってきたそうた", "Sc03_Brother", 0, true},    // home to hear of their father
         {"Stage08", "st8冒頭", "まちがっていた", "Sc00_Ghost", 2, true, "ghost-mask"},
         {"Stage08", "ボロボロのお守り使用（お母さん）", "あのお面のままで", "Sc03_Mother", 4, true}, // in tears, fondly
     };

@@ -105,6 +105,7 @@ TapTable YorunManager::TownTaps() {
         {"Sc07_Locker_Close", upTo(7), Say("コインロッカー")},
 
         {"Sc08_Water", upTo(7), Say("水鏡")},
+        {"Sc08_Up_Rim", Always, Say("水鏡のふち")},
     };
 }
 

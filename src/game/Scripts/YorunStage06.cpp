@@ -133,7 +133,8 @@ void Stage::TakeDiary() {
 
 void Stage::ReadDiary() {
     PlaySE("btn_select");
-    UpscreenShow("St06_HintDiary", Situation::NoSound);
+    // In place of the shut diary, which would only open it again.
+    UpscreenChange("St06_HintDiary", Situation::NoSound);
 }
 
 void Stage::ShowPhoto() {

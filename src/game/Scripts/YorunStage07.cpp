@@ -84,6 +84,12 @@ TapTable Stage::TapEvents() {
              StartRoutine(TextWait(FIGURE_FADE, false));
          }},
         {"hugEases", Always, [this] { CrossFade(OnScreen("Sc03_Mother", 2), OnScreen("Sc03_Mother", 3)); }},
+        // He comes home from the shop to the talk of their father.
+        {"brother_home", Always,
+         [this] {
+             FadeIn(OnScreen("Sc03_Brother", 0));
+             StartRoutine(TextWait(FIGURE_FADE, false));
+         }},
     };
 }
 

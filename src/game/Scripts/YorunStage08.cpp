@@ -122,7 +122,8 @@ void Stage::ReadFathersLetter() {
 
 void Stage::ReadLetter(std::string upName, std::string textID) {
     PlaySE("paper_01");
-    UpscreenShow(upName, Situation::NoSound);
+    // In place of the open charm, which would only open it again: closing it leaves where the charm was opened.
+    UpscreenChange(upName, Situation::NoSound);
     TextShow(textID);
 }
 
