@@ -606,6 +606,7 @@ TEST(Stages, NoPortraitStaysOfSomeoneWhoHasGone) {
         {"Stage02", "st2クリア", "家族がいたんだね", "あかり_smile"},
         {"Stage04", "弟（猫確認後）", "ぼくの ぜんざいさん", "あかり_smile"},
         {"Stage04", "新鮮な果物使用", "……うさぎの、りんご。", "あかり_smile"},
+        {"Stage04", "幽霊（河原・初回）", "口のまわりに", "あかり_"}, // her portrait would hide the cat
         {"Stage04", "st4冒頭", "坂をかけおりていった", "そうた_"},
         {"Stage05", "st5クリア", "鳥居を", "あかり_"},   // she turns on the steps, on her way home
         {"Stage05", "st5クリア", "……千秋。", "あかり_"}, // and is gone
