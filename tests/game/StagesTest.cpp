@@ -551,6 +551,10 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
         void (*before)() = nullptr;
     };
     const auto laidOut = [] { GameManager::instance->TextShow("レターセット使用"); };
+    const auto goodsBack = [] {
+        GameManager::instance->ItemGet("item_gomi_01", true);
+        GameManager::instance->GimmicActions("Sc01_Brother_01");
+    };
     const Case cases[] = {
         {"Opening", "オープニング", "ごはんに、しようか。", "Ev_Opening", 1, false}, // home, before she runs
         {"Opening", "オープニング", "胸がいたくなった", "Ev_Opening", 1, true},
@@ -558,7 +562,9 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
         {"Stage01", "st1冒頭", "それが、わからないんだ。", "Sc00_Ghost", 0, false}, // he has stopped waving hello
         {"Stage01", "st1クリア", "左右ちがうサンダル", "Sc00_Mother", 0, true},     // she has come up the slope for her
         {"Stage03", "st3クリア", "夜だった。", "Sc00_Gift", 0, true, nullptr,
-         StartClear<YorunStage03>},                                    // the gentian given
+         StartClear<YorunStage03>}, // the gentian given
+        {"Stage04", "店員（盗まれた商品使用）", "ねこでした", "Sc01_Brother", 0, true, "souta-head-sad",
+         goodsBack},                                                   // his name cleared, he is no longer downcast
         {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false}, // she has followed the children home
         {"Stage06", "st6冒頭", "ゆうれいの言うこと", "Sc00_Ghost", 2, true,
          "ghost-mask"},                                                          // no carved grin at his doubt
