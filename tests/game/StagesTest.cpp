@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/Scripts/YorunStage01.h"
 #include "game/Scripts/YorunStage03.h"
+#include "game/Scripts/YorunStage04.h"
 #include "game/Scripts/YorunStage06.h"
 #include "game/Scripts/YorunStage07.h"
 #include "game/Scripts/YorunStage08.h"
@@ -564,7 +565,8 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
         {"Stage03", "st3クリア", "夜だった。", "Sc00_Gift", 0, true, nullptr,
          StartClear<YorunStage03>}, // the gentian given
         {"Stage04", "店員（盗まれた商品使用）", "ねこでした", "Sc01_Brother", 0, true, "souta-head-sad",
-         goodsBack},                                                   // his name cleared, he is no longer downcast
+         goodsBack}, // his name cleared, he is no longer downcast
+        {"Stage04", "st4クリア", "手が、すけてる", "Sc00_Ghost", 3, true, nullptr, StartClear<YorunStage04>}, // fraying
         {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false}, // she has followed the children home
         {"Stage06", "st6冒頭", "ゆうれいの言うこと", "Sc00_Ghost", 2, true,
          "ghost-mask"},                                                          // no carved grin at his doubt

@@ -84,6 +84,12 @@ TapTable Stage::TapEvents() {
         {"brother_out", Always, Do(&Stage::BrotherLeaves)},
         {"girl", Always, Do(&Stage::GirlTurnsBack)},
         {"fadeWait", Always, [this] { StartRoutine(TextFadeWait(2)); }},
+        // His hands fade before her eyes, as she says, and he is paler from here on.
+        {"fray", Always,
+         [this] {
+             CrossFade(OnScreen("Sc00_Ghost", 1), OnScreen("Sc00_Ghost", 3));
+             StartRoutine(TextWait(FIGURE_FADE, false));
+         }},
         {"getGomi", Always, Do(&Stage::GetGoods)},
         {"getApple", Always, Receive("st04_get_fruits", "item_fruits_01")},
     };
