@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "game/Scripts/YorunStage01.h"
 #include "game/Scripts/YorunStage03.h"
+#include "game/Scripts/YorunStage04.h"
 #include "game/Scripts/YorunStage06.h"
 #include "game/Scripts/YorunStage07.h"
 #include "game/Scripts/YorunStage08.h"
@@ -718,6 +719,10 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
         void (*before)() = nullptr;
     };
     const auto laidOut = [] { GameManager::instance->TextShow("レターセット使用"); };
+    const auto goodsBack = [] {
+        GameManager::instance->ItemGet("item_gomi_01", true);
+        GameManager::instance->GimmicActions("Sc01_Brother_01");
+    };
     const Case cases[] = {
         {"Opening", "オープニング", "ごはんに、しようか。", "Ev_Opening", 1, false}, // home, before she runs
         {"Opening", "オープニング", "胸がいたくなった", "Ev_Opening", 1, true},
@@ -725,7 +730,10 @@ TEST(Stages, NoFigureOnScreenContradictsTheLine) {
         {"Stage01", "st1冒頭", "それが、わからないんだ。", "Sc00_Ghost", 0, false}, // he has stopped waving hello
         {"Stage01", "st1クリア", "左右ちがうサンダル", "Sc00_Mother", 0, true},     // she has come up the slope for her
         {"Stage03", "st3クリア", "夜だった。", "Sc00_Gift", 0, true, nullptr,
-         StartClear<YorunStage03>},                                          // the gentian given
+         StartClear<YorunStage03>}, // the gentian given
+        {"Stage04", "店員（盗まれた商品使用）", "ねこでした", "Sc01_Brother", 0, true, "souta-head-sad",
+         goodsBack}, // his name cleared, he is no longer downcast
+        {"Stage04", "st4クリア", "手が、すけてる", "Sc00_Ghost", 3, true, nullptr, StartClear<YorunStage04>}, // fraying
         {"Stage05", "st5クリア", "……千秋。", "Sc00_Mother", 0, false},       // she has turned from the children
         {"Stage05", "st5クリア", "鳥居をじっと", "Sc00_Mother", 1, true},    // as they go, she looks up at the torii
         {"Stage05", "st5クリア", "鳥居をじっと", "Sc00_Girl", 6, false},     // from the steps below
@@ -796,6 +804,7 @@ TEST(Stages, NoPortraitStaysOfSomeoneWhoHasGone) {
         {"Stage02", "st2クリア", "家族がいたんだね", "あかり_smile"},
         {"Stage04", "弟（猫確認後）", "ぼくの ぜんざいさん", "あかり_smile"},
         {"Stage04", "新鮮な果物使用", "……うさぎの、りんご。", "あかり_smile"},
+        {"Stage04", "幽霊（河原・初回）", "口のまわりに", "あかり_"}, // her portrait would hide the cat
         {"Stage04", "st4冒頭", "坂をかけおりていった", "そうた_"},
         {"Stage05", "st5クリア", "鳥居を", "あかり_"},   // she turns on the steps, on her way home
         {"Stage05", "st5クリア", "……千秋。", "あかり_"}, // and is gone

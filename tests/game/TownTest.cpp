@@ -269,6 +269,8 @@ TEST_F(Town, SomeOfTheTownsObjectsAnswerOnlyInSomeStages) {
     };
     const Case cases[] = {
         {3, "Sc01_Can", "商品棚（猫缶）タップ"},
+        {3, "Sc01_Up_Hook", "にぼしのフック（前）"}, // the bags hang there until the thief
+        {4, "Sc01_Up_Hook", "にぼしのフック"},
         {5, "Sc01_Can", ""},
         {3, "Sc01_Shopper_01", "店番", "TextUp"},
         {4, "Sc01_Shopper_01", "st4店番", "TextUp"},

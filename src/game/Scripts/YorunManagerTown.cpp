@@ -30,7 +30,8 @@ TapTable YorunManager::TownTaps() {
         {"Sc01_Up_Brush", Always, Say("たわし")},
         {"Sc01_Up_Balloon", Always, Say("紙風船")},
         {"Sc01_Up_Fruit", Always, Say("店先の果物")},
-        {"Sc01_Up_Hook", Always, Say("にぼしのフック")},
+        {"Sc01_Up_Hook", upTo(3), Say("にぼしのフック（前）")}, // Stage 4 has the thief take the bags.
+        {"Sc01_Up_Hook", from(4), Say("にぼしのフック")},
         {"Sc01_Vending", besides(4), Say("自販機")}, // Stage 4 has a cord lie under it.
         {"Sc01_Shopper_01", upTo(3), Talk("店番")},
         {"Sc01_Shopper_01", from(5), Talk("店番2")}, // Stage 4 has her suspect そうた, and then make amends.

@@ -1,5 +1,7 @@
 #include "game/Scripts/YorunStage04.h"
 
+#include "engine/graphics/SpriteRenderer.h"
+
 using Stage = YorunStage04;
 
 void Stage::Load(Fields& fields) {
@@ -15,6 +17,7 @@ void Stage::Load(Fields& fields) {
     fields.Required("st04_cord", st04_cord);
     fields.Required("st04_use_stick", st04_use_stick);
     fields.Required("st04_use_stick_02", st04_use_stick_02);
+    fields.Required("brotherCleared", brotherCleared);
 }
 
 void Stage::WirePuzzles() {
@@ -81,6 +84,12 @@ TapTable Stage::TapEvents() {
         {"brother_out", Always, Do(&Stage::BrotherLeaves)},
         {"girl", Always, Do(&Stage::GirlTurnsBack)},
         {"fadeWait", Always, [this] { StartRoutine(TextFadeWait(2)); }},
+        // His hands fade before her eyes, as she says, and he is paler from here on.
+        {"fray", Always,
+         [this] {
+             CrossFade(OnScreen("Sc00_Ghost", 1), OnScreen("Sc00_Ghost", 3));
+             StartRoutine(TextWait(FIGURE_FADE, false));
+         }},
         {"getGomi", Always, Do(&Stage::GetGoods)},
         {"getApple", Always, Receive("st04_get_fruits", "item_fruits_01")},
     };
@@ -249,6 +258,7 @@ void Stage::GetGoods() {
 
 void Stage::ReturnGoods() {
     ItemUse("item_gomi_01");
+    OnScreen("Sc01_Brother", 0).Get<SpriteRenderer>().sprite = brotherCleared;
     eventShop = 1;
     LockItemBar();
     TalkShow("店員（盗まれた商品使用）");

@@ -66,6 +66,8 @@ private:
     /// The stick under the vending machine, and the long one in the pipe.
     Ref<SceneObject> st04_use_stick;
     Ref<SceneObject> st04_use_stick_02;
+    /// Her brother's look once the stolen goods clear his name.
+    engine::Sprite brotherCleared;
 
     int eventBrother = 0; ///< 1: the first talk is open.
     int eventCheck = 0;   ///< The traces examined; 2 is armed. 3: the ghost is at the river. 4: he was met there.
